@@ -1,1 +1,51 @@
 #include "support/TestSupport.h"
+
+#include "ui/app/Startup.h"
+#include "ui/app/frmMain.h"
+#include "ui/platform/ProgramFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+namespace vantry::test {
+
+ProgramFixture::ProgramFixture()
+{
+    setProgramFolderOverride(m_folder.path());
+    auto box = std::make_unique<ScriptedMessageBox>();
+    messages = box.get();
+    setMessageBoxService(std::move(box));
+    auto c = std::make_unique<ScriptedClipboard>();
+    clip = c.get();
+    setClipboardService(std::move(c));
+    auto v = std::make_unique<ScriptedTextViewer>();
+    viewer = v.get();
+    setTextViewerService(std::move(v));
+    program = std::make_unique<Program>();
+    program->endProgram = [this] { ++ends; };
+}
+
+ProgramFixture::~ProgramFixture()
+{
+    program.reset();
+    setMessageBoxService(nullptr);
+    setClipboardService(nullptr);
+    setTextViewerService(nullptr);
+    setProgramFolderOverride(QString());
+}
+
+void ProgramFixture::writeProgramFile(const QString &name, const QByteArray &bytes)
+{
+    QFile f(QDir(m_folder.path()).filePath(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+void ProgramFixture::start(const QStringList &commandLine)
+{
+    program->commandLine = commandLine;
+    Main(*program);
+}
+
+} // namespace vantry::test

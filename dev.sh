@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for Ombrel's Vantry, builds it, and either starts it or runs the tests.
+#   ./dev.sh run     install what is missing, build, start the program
+#   ./dev.sh test    install what is missing, build, run the tests
+# Extra arguments after "run" go to the program (a sheet to open).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=${VANTRY_BUILD_DIR:-$here/build}
+mode=${1:-run}
+shift || true
+
+packages=(build-essential cmake qt6-base-dev fonts-dejavu-core xvfb xauth xdotool imagemagick libbenchmark-dev libgl-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VANTRY_CMAKE_ARGS:-} >/dev/null
+cmake --build "$build" -j"$(nproc)"
+
+case "$mode" in
+  run) exec "$build/vantry" "$@" ;;
+  test) cd "$build" && ctest --output-on-failure -j"$(nproc)" ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac

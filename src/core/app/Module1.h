@@ -1,0 +1,55 @@
+// The program's module variables: the state shared by every window that does not sit on a control.
+// One object of it lives for the whole run, owned by the application; each variable is written by
+// the subsystem named beside it.
+#pragma once
+
+#include <QString>
+#include <array>
+
+namespace vantry {
+
+struct Module1
+{
+    // Sheet (main window and character sheet)
+    std::array<QString, 51> Specialties; // slot i: the specialty of trait i (0..44); 45..50 unused
+    std::array<qint32, 5> ColorTable{}; // 0 text, 1 highlight, 2 input background; 3 never set; 4 unused
+    bool ColorsRead = false;            // the stored colours came from the settings file
+    QString BackgroundPath;
+    QString SheetPath;
+
+    // Score and age levels
+    qint16 AttrDots = 0, AbilityDots = 0, DiscDots = 0, BackgroundDots = 0, VirtueDots = 0, HumanityDots = 0,
+           WillpowerDots = 0;
+    qint16 TotalPoints = 0;
+    qint16 CharAge = 0;
+    float BenchPoints = 0.0f;
+
+    // Roller
+    qint16 BPLeft = 0;
+    qint16 WPLeft = 0;
+    qint16 HoldEvents = 0; // 1 while code resets the roller or ticks trait boxes
+    qint16 KeepFocus = 0;  // 1 while a weapon, ammunition or maneuver handler builds the pool
+    qint16 PoolSum = 0;
+    QString PoolSpecs;
+    qint16 WoundPenalty = 0;
+    QString WoundLevel;
+    qint16 PotenceRating = 0;
+    QString ActionText;
+    qint16 LastAction = 51;
+    qint16 LastManeuver = 90;
+
+    // Roll code and history
+    qint16 RollCounter = 0;
+    QString RollCode;
+    QString CharKey; // "YYYYMMDD" + "HHMMSS" of the sheet's opening; empty before any sheet
+
+    // Combat
+    qint16 FirearmIndex = 0;
+    qint16 MeleeIndex = 0;
+
+    // HTML post
+    QString CopyHeader;
+    QString CopyFooter;
+};
+
+} // namespace vantry

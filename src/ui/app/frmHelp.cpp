@@ -1,0 +1,62 @@
+#include "ui/app/frmHelp.h"
+
+#include "ui/app/Program.h"
+#include "ui/app/frmMain.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/ControlEvents.h"
+#include "ui/platform/Fonts.h"
+#include "ui/platform/Twips.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+
+namespace vantry {
+
+frmHelp::frmHelp(Program &program, QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), P(program)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    setWindowTitle(QStringLiteral("Help"));
+    setModal(true);
+    resize(twips(5412), twips(2748));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 7.8, true));
+    Text1 = new QPlainTextEdit(this);
+    setTwipsGeometry(Text1, 60, 90, 5295, 2175);
+    Text1->setFont(designFont(QStringLiteral("Verdana"), 8.4));
+    Text1->setReadOnly(true);
+    setBackColor(Text1, kSysMenu);
+    // Centred text for whatever the callers set.
+    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
+        QTextCursor c(Text1->document());
+        c.select(QTextCursor::Document);
+        QTextBlockFormat f;
+        f.setAlignment(Qt::AlignHCenter);
+        const QSignalBlocker block(Text1);
+        c.mergeBlockFormat(f);
+    });
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    setTwipsGeometry(cmdOK, 2310, 2340, 795, 375);
+    cmdOK->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.6, true));
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+    ControlEvents::on(Text1).gotFocus = [this] { cmdOK->setFocus(); };
+    // Form_Load: the main window's background picture becomes this window's background.
+    if (const QPixmap bg = P.main().backgroundPicture(); !bg.isNull()) {
+        QPalette pal = palette();
+        pal.setBrush(QPalette::Window, QBrush(bg.scaled(size())));
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
+    if (QWidget *owner = parentWidget() ? parentWidget() : &P.main())
+        move(owner->geometry().center() - rect().center());
+}
+
+void frmHelp::cmdOK_Click()
+{
+    done(QDialog::Accepted);
+    P.unloadHelp();
+}
+
+} // namespace vantry

@@ -1,0 +1,27 @@
+// The help window: a read-only text that the Monitor and the Roll History window fill and show
+// modally. Callers empty Text1 (which loads the window), set the caption and the text, then show it.
+#pragma once
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vantry {
+
+class Program;
+
+class frmHelp : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmHelp(Program &program, QWidget *parent = nullptr);
+    QPlainTextEdit *Text1 = nullptr;
+    QPushButton *cmdOK = nullptr;
+    void cmdOK_Click();
+
+private:
+    Program &P;
+};
+
+} // namespace vantry

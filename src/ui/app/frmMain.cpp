@@ -1,0 +1,300 @@
+#include "ui/app/frmMain.h"
+
+#include "core/text/TextRules.h"
+#include "ui/app/Program.h"
+#include "ui/app/frmAbout.h"
+#include "ui/app/frmSplash.h"
+#include "ui/combat/frmNecro.h"
+#include "ui/combat/frmThaum.h"
+#include "ui/combat/frmWeap.h"
+#include "ui/monitor/frmCombat.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/ProgramFolder.h"
+#include "ui/platform/Services.h"
+#include "ui/platform/Twips.h"
+#include "ui/sheet/frmSpec.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace vantry {
+
+namespace {
+constexpr int kWidthTwips = 8955;
+constexpr int kHeightTwips = 6645;
+constexpr int kLoadSteps = 25;
+} // namespace
+
+frmMain::frmMain(Program &program, QWidget *parent)
+    : QMainWindow(parent), P(program), M(program.M), sheet(*this), roller(*this), combat(*this), files(*this)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Ombrel's Vantry"));
+    client = new QWidget(this);
+    setCentralWidget(client);
+    Image1 = new QLabel(client);
+    Image1->hide();
+    Options = new QPushButton(QStringLiteral("Options"), client);
+    Options->hide();
+    sheet.build(client);
+    roller.build(client);
+    combat.build(client);
+    buildMenus();
+}
+
+frmMain::~frmMain() = default;
+
+void frmMain::buildMenus()
+{
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    files.buildMenu(mnuFile);
+    mnuFile->addSeparator();
+    mnuExit = mnuFile->addAction(QStringLiteral("&Exit"));
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
+
+    mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
+    connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
+    mnuRead = mnuHelp->addAction(QStringLiteral("&View Readme.txt"));
+    connect(mnuRead, &QAction::triggered, this, [this] { mnuRead_Click(); });
+}
+
+QPixmap frmMain::backgroundPicture() const { return Image1->pixmap(); }
+
+void frmMain::focusActionList()
+{
+    if (roller.cmbAct->isVisible())
+        roller.cmbAct->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::Show()
+{
+    Form_Load();
+    show();
+    activateWindow();
+    raise();
+    Form_Activate();
+}
+
+void frmMain::Form_Load()
+{
+    for (int step = 1; step <= kLoadSteps; ++step)
+        runLoadStep(step);
+}
+
+void frmMain::runLoadStep(int step)
+{
+    try {
+        if (loadStepProbe)
+            loadStepProbe(step);
+        loadStep(step);
+    } catch (const OverflowError &) {
+        loadStepErrors << QStringLiteral("%1:overflow").arg(step);
+        QFile::remove(programFile(QStringLiteral("Quorrel.sys")));
+    } catch (...) {
+        loadStepErrors << QStringLiteral("%1:error").arg(step);
+    }
+}
+
+void frmMain::loadStep(int step)
+{
+    switch (step) {
+    case 1:
+        roller.cmbBP->clear();
+        roller.cmbBP1->clear();
+        Image1->hide();
+        roller.Results->clear();
+        break;
+    case 2:
+        resize(twips(kWidthTwips), twips(kHeightTwips));
+        break;
+    case 3:
+        for (QComboBox *c : sheet.Combo1) {
+            c->setCurrentIndex(-1);
+            c->setEditText(QString());
+        }
+        sheet.Combo2->setCurrentIndex(-1);
+        sheet.Combo2->setEditText(QString());
+        sheet.lblMax->clear();
+        break;
+    case 4:
+        setForeColor(combat.OptMnr[0], kWhite);
+        break;
+    case 5:
+        ApplyBackground();
+        break;
+    case 6:
+        setHourglassPointer();
+        break;
+    case 7:
+        for (QFrame *panel : {combat.fraCombat, combat.Frame5, combat.Frame10})
+            moveTwips(panel, 90, 0);
+        break;
+    case 8:
+        P.spec().hide();
+        break;
+    case 9:
+        M.LastManeuver = 90;
+        QuickRollKind = -1;
+        M.FirearmIndex = 0;
+        M.MeleeIndex = 0;
+        DoEvents();
+        break;
+    case 10:
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect s = screen->geometry();
+            move(s.right() + 1 - twips(kWidthTwips), s.bottom() + 1 - twips(kHeightTwips));
+        }
+        break;
+    case 11:
+        ReadSettings();
+        break;
+    case 12:
+        SetDownColors();
+        break;
+    case 13:
+        P.combat().hide();
+        DoEvents();
+        break;
+    case 14:
+        M.CopyHeader.clear();
+        M.CopyFooter.clear();
+        M.LastAction = 51;
+        break;
+    case 15:
+        for (QLabel *d : combat.Damge)
+            d->clear();
+        for (QLineEdit *t : sheet.Txt)
+            t->clear();
+        break;
+    case 16:
+        roller.Diff->setCurrentIndex(5);
+        roller.Dice->setCurrentIndex(2);
+        break;
+    case 17:
+        Dataa();
+        break;
+    case 18:
+        // The maneuver lists are filled by the roller's tables; the group option "All" is chosen between.
+        combat.OptMnr[0]->setChecked(true);
+        break;
+    case 19:
+        break; // the action list is filled from the game tables by Dataa's tables
+    case 20:
+        LoadWeapons();
+        break;
+    case 21:
+        P.unloadSplash();
+        setNormalPointer();
+        break;
+    case 22:
+        BuildLevels();
+        break;
+    case 23: {
+        const QString arguments = P.commandLine.join(QLatin1Char(' '));
+        if (!trimBlanks(arguments).isEmpty()) {
+            QString path = arguments;
+            // A bare file name is taken from the remembered folder of sheets.
+            if (!path.contains(QLatin1Char('/')))
+                path = trimBlanks(files.Dirlist) + QLatin1Char('/') + trimBlanks(arguments);
+            sheet.txtFile->setText(path);
+            cmdOK_Click();
+        }
+        break;
+    }
+    case 24:
+        roller.Record->setChecked(true);
+        Record_Click();
+        break;
+    case 25:
+        sheet.optAGroup.select(0);
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::Form_Activate() { roller.cmbAct->setFocus(Qt::ActiveWindowFocusReason); }
+
+void frmMain::Form_Resize()
+{
+    if (isMinimized()) {
+        // Minimising takes the other open windows away with the main window; restoring does not
+        // bring them back.
+        if (P.isLoaded(&P.weap()))
+            P.weap().hide();
+        P.combat().hide();
+        P.necro().hide();
+        P.thaum().hide();
+        return;
+    }
+    focusActionList();
+}
+
+void frmMain::changeEvent(QEvent *e)
+{
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+bool frmMain::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate && isVisible())
+        Form_Activate();
+    return QMainWindow::event(e);
+}
+
+void frmMain::mnuExit_Click()
+{
+    try {
+        SaveSettings();
+    } catch (...) {
+        // The program still ends when the settings cannot be written.
+    }
+    P.closeWindowsAndEnd();
+}
+
+void frmMain::Form_Unload() { P.closeWindowsAndEnd(); }
+
+void frmMain::closeEvent(QCloseEvent *e)
+{
+    if (!P.ended())
+        Form_Unload();
+    e->accept();
+}
+
+void frmMain::mnuAbout_Click() { P.about().exec(); }
+
+void frmMain::mnuRead_Click()
+{
+    // Nothing happens when no viewer can be started; a missing file is the viewer's to report.
+    textViewer().open(programFile(QStringLiteral("readme.txt")));
+}
+
+// Hooks filled by the subsystems that own them.
+void frmMain::ApplyBackground() { }
+void frmMain::SetDownColors() { }
+void frmMain::Dataa() { }
+void frmMain::LoadWeapons() { }
+void frmMain::ReadSettings() { }
+void frmMain::SaveSettings() { }
+void frmMain::BuildLevels() { }
+void frmMain::cmdOK_Click() { }
+void frmMain::Record_Click() { }
+
+} // namespace vantry

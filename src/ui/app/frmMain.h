@@ -1,0 +1,110 @@
+// The main window: the character sheet, the roller and the combat panels. Its controls are the
+// character's data model; they are grouped by subsystem (sheet, roller, combat, files) and each
+// group's handlers live in that subsystem's folder. This file holds the window's life cycle: the
+// Load steps of start-up, Activate, Resize, the closing steps and the Help menu.
+#pragma once
+
+#include "core/app/Module1.h"
+#include "ui/combat/CombatPart.h"
+#include "ui/files/FilesPart.h"
+#include "ui/roller/RollerPart.h"
+#include "ui/sheet/SheetPart.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QAction;
+class QPushButton;
+
+namespace vantry {
+
+class Program;
+
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit frmMain(Program &program, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    Program &P;
+    Module1 &M;
+    QWidget *client = nullptr; // the window's client area; every control's place is measured in it
+
+    SheetPart sheet;
+    RollerPart roller;
+    CombatPart combat;
+    FilesPart files;
+
+    // Menus
+    QMenu *mnuFile = nullptr;
+    QMenu *mnuOptions = nullptr;
+    QMenu *mnuHelp = nullptr;
+    QAction *mnuExit = nullptr;
+    QAction *mnuAbout = nullptr;
+    QAction *mnuRead = nullptr;
+
+    // The hidden picture holder of the background (its picture is what the help window takes) and
+    // the hidden "Options" button; neither has behaviour of its own.
+    QLabel *Image1 = nullptr;
+    QPushButton *Options = nullptr;
+    QPixmap backgroundPicture() const;
+
+    qint16 SettingValues = 0; // 1 while code applies settings or sets the level combos
+    QString TypeAhead;        // letters typed into the clan list
+    qint16 QuickRollKind = -1;
+
+    // Start-up: the Load steps in their order. Each step is contained: an error in it ends only that
+    // step; an overflow also deletes the settings file (after its reading has closed it).
+    // Main's "show the main window": runs the Load steps while the window is hidden, then shows it.
+    void Show();
+    void Form_Load();
+    void Form_Activate();
+    void Form_Resize();
+    void mnuExit_Click();
+    void Form_Unload();
+    void mnuAbout_Click();
+    void mnuRead_Click();
+
+    // Calls into the later subsystems that start-up makes; each does nothing until its subsystem is
+    // built. Kept as hooks so the order of the Load steps never changes.
+    void ApplyBackground();
+    void SetDownColors();
+    void Dataa();
+    void LoadWeapons();
+    void ReadSettings(); // step 11
+    void SaveSettings();
+    void BuildLevels(); // step 22
+    void cmdOK_Click(); // the sheet opener
+    void Record_Click();
+    // "If the action list is visible, put the focus on it."
+    void focusActionList();
+
+    // For tests: run one Load step by number (1..25); a step that throws is contained as in start-up.
+    void runLoadStep(int step);
+    // A test may make a step fail to check the containment; the string names the error kind.
+    std::function<void(int step)> loadStepProbe;
+    QStringList loadStepErrors; // the steps that failed, "step:kind"
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+    bool event(QEvent *e) override;
+
+private:
+    void buildMenus();
+    void loadStep(int step);
+};
+
+// The error kinds a Load step can end with.
+struct OverflowError
+{
+};
+struct StepError
+{
+};
+
+} // namespace vantry

@@ -1,0 +1,87 @@
+#include "ui/platform/Colors.h"
+
+#include <QApplication>
+
+namespace vantry {
+
+namespace {
+
+QPalette::ColorRole systemRole(quint32 index, QPalette::ColorGroup *group)
+{
+    *group = QPalette::Active;
+    switch (index) {
+    case 0x05: return QPalette::Base;
+    case 0x08: return QPalette::Text;
+    case 0x0D: return QPalette::Highlight;
+    case 0x0E: return QPalette::HighlightedText;
+    case 0x0F: return QPalette::Button;
+    case 0x12: return QPalette::ButtonText;
+    case 0x11: *group = QPalette::Disabled; return QPalette::Text;
+    case 0x18: return QPalette::ToolTipBase;
+    case 0x17: return QPalette::ToolTipText;
+    case 0x04: return QPalette::Window; // menu bar
+    case 0x07: return QPalette::WindowText; // menu text
+    case 0x14: return QPalette::Light;
+    case 0x10: return QPalette::Dark;
+    case 0x15: return QPalette::Shadow;
+    default: return QPalette::Window;
+    }
+}
+
+} // namespace
+
+QColor vbColor(qint32 value)
+{
+    const quint32 v = quint32(value);
+    if ((v & 0xFF000000u) == 0x80000000u) {
+        QPalette::ColorGroup group;
+        const QPalette::ColorRole role = systemRole(v & 0xFFu, &group);
+        return QApplication::palette().color(group, role);
+    }
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+qint32 fromColor(const QColor &c)
+{
+    return qint32(quint32(c.red()) | (quint32(c.green()) << 8) | (quint32(c.blue()) << 16));
+}
+
+void setForeColor(QWidget *w, qint32 value)
+{
+    QPalette p = w->palette();
+    const QColor c = vbColor(value);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::Text, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+    w->setProperty("vbForeColor", value);
+}
+
+void setBackColor(QWidget *w, qint32 value)
+{
+    QPalette p = w->palette();
+    const QColor c = vbColor(value);
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Button, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+    w->setProperty("vbBackColor", value);
+}
+
+qint32 foreColor(const QWidget *w)
+{
+    const QVariant stored = w->property("vbForeColor");
+    if (stored.isValid())
+        return stored.toInt();
+    return fromColor(w->palette().color(QPalette::WindowText));
+}
+
+void setBold(QWidget *w, bool bold)
+{
+    QFont f = w->font();
+    f.setBold(bold);
+    w->setFont(f);
+}
+
+} // namespace vantry

@@ -1,0 +1,461 @@
+#include "ui/sheet/SheetPart.h"
+
+#include "core/sheet/Traits.h"
+#include "core/text/Numbers.h"
+#include "core/text/TextRules.h"
+#include "ui/app/Program.h"
+#include "ui/app/frmMain.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/ControlEvents.h"
+#include "ui/platform/Services.h"
+#include "ui/platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace vantry {
+
+namespace {
+
+constexpr int kPageLeft = 4470, kPageTop = 0, kPageWidth = 4400, kPageHeight = 4545;
+
+QLabel *label(QWidget *parent, const QString &text, double left, double top, double width, double height = 225)
+{
+    auto *l = new QLabel(text, parent);
+    setTwipsGeometry(l, left, top, width, height);
+    return l;
+}
+
+QLineEdit *textBox(QWidget *parent, double left, double top, double width, double height = 270)
+{
+    auto *t = new QLineEdit(parent);
+    setTwipsGeometry(t, left, top, width, height);
+    return t;
+}
+
+QComboBox *comboBox(QWidget *parent, double left, double top, double width)
+{
+    auto *c = new QComboBox(parent);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    setTwipsGeometry(c, left, top, width, 300);
+    return c;
+}
+
+void selectWholeText(QLineEdit *t) { t->setSelection(0, int(t->text().size())); }
+
+} // namespace
+
+SheetPart::SheetPart(frmMain &window) : w(window) { }
+
+void SheetPart::build(QWidget *client)
+{
+    label(client, QStringLiteral("Character:"), 90, 75, 800);
+    TxtC[0] = textBox(client, 900, 45, 3450, 285);
+
+    static const char *const pageCaptions[7] = {"Demographics", "Attributes", "Disciplines", "Backgrounds",
+                                                "Merits/Flaws", "Notes",      "Image"};
+    for (int i = 0; i < 7; ++i) {
+        optA[i] = new QRadioButton(QString::fromLatin1(pageCaptions[i]), client);
+        optA[i]->setObjectName(QStringLiteral("optA%1").arg(i));
+        setTwipsGeometry(optA[i], 90 + (i % 3) * 1450, 420 + (i / 3) * 270, 1420, 255);
+        optAGroup.add(optA[i]);
+    }
+    for (int i = 0; i < 7; ++i) {
+        frT[i] = new QFrame(client);
+        frT[i]->setObjectName(QStringLiteral("frT%1").arg(i));
+        frT[i]->setFrameShape(QFrame::StyledPanel);
+        setTwipsGeometry(frT[i], kPageLeft, kPageTop, kPageWidth, kPageHeight);
+        frT[i]->hide();
+    }
+    buildDemographics(frT[0]);
+    buildAttributes(frT[1]);
+    buildDisciplines(frT[2]);
+    buildBackgrounds(frT[3]);
+    buildMeritsFlaws(frT[4]);
+    buildNotes(frT[5]);
+    buildImage(frT[6]);
+    buildTracks(client);
+
+    // Hidden boxes written only by code.
+    TxtC[1] = textBox(client, 0, 0, 100);
+    TxtC[2] = textBox(client, 0, 0, 100);
+    for (int i : {0, 1, 2, 3, 4, 6})
+        TxtV[i] = textBox(client, 0, 0, 100);
+    TxtWW = textBox(client, 0, 0, 100);
+    TxtWW->setText(QStringLiteral("Current Willpower: 0      Current Bloodpool: 0"));
+    txtFile = textBox(client, 0, 0, 100);
+    for (QLineEdit *hidden : {TxtC[1], TxtC[2], TxtV[0], TxtV[1], TxtV[2], TxtV[3], TxtV[4], TxtV[6], TxtWW, txtFile})
+        hidden->hide();
+    connectHandlers();
+}
+
+void SheetPart::buildDemographics(QFrame *page)
+{
+    label(page, QStringLiteral("Clan:"), 120, 150, 1050);
+    cmbClan = comboBox(page, 1200, 120, 3050);
+    label(page, QStringLiteral("Generation:"), 120, 510, 1050);
+    Combo2 = comboBox(page, 1200, 480, 1100);
+    Label1[17] = label(page, QStringLiteral("WP:"), 120, 870, 1050);
+    Label1[17]->setToolTip(QStringLiteral("Click to Roll it..."));
+    Combo1[4] = comboBox(page, 1200, 840, 2300);
+    label(page, QStringLiteral("BP:"), 120, 1230, 1050);
+    TxtV[5] = textBox(page, 1200, 1200, 600);
+    TxtV[5]->setToolTip(QStringLiteral("Bloodpool"));
+    lblMax = label(page, QStringLiteral("Max per Turn:"), 1950, 1230, 2350);
+    label(page, QStringLiteral("Nature:"), 120, 1590, 1050);
+    TxtC[3] = textBox(page, 1200, 1560, 3050);
+    label(page, QStringLiteral("Demeanor:"), 120, 1950, 1050);
+    TxtC[4] = textBox(page, 1200, 1920, 3050);
+    label(page, QStringLiteral("Concept:"), 120, 2310, 1050);
+    TxtC[5] = textBox(page, 1200, 2280, 3050, 870);
+    label(page, QStringLiteral("Age:  Apparent:"), 120, 3330, 1350);
+    TxtC[8] = textBox(page, 1500, 3300, 800);
+    TxtC[8]->setToolTip(QStringLiteral("How old does the character look?"));
+    label(page, QStringLiteral("Real:"), 2500, 3330, 500);
+    TxtC[7] = textBox(page, 3050, 3300, 800);
+    TxtC[7]->setToolTip(QStringLiteral("How old is the character REALLY."));
+}
+
+void SheetPart::buildAttributes(QFrame *page)
+{
+    constexpr double pitch = 270, top = 45, columnWidth = 1466;
+    auto rowTop = [&](int row) { return top + (row < 3 ? row : row + 1) * pitch; };
+    for (int row = 0; row < 15; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const int i = ratingGridAt(row, column);
+            const double left = column * columnWidth + 30;
+            if (i < kTraitBoxCount) {
+                const TraitBox &t = traitBoxes()[i];
+                Chk1[i] = new QCheckBox(QString::fromLatin1(t.caption), page);
+                Chk1[i]->setProperty("Tag", QString::fromLatin1(t.key));
+                Chk1[i]->setToolTip(QString::fromLatin1(t.printed));
+                setTwipsGeometry(Chk1[i], left, rowTop(row), 1060, 255);
+            } else {
+                const int k = i - kFirstCustomTrait;
+                TxtA[k] = textBox(page, left, rowTop(row), 1050, 255);
+                TxtA[k]->setToolTip(QStringLiteral("DoubleClick to load into Roller."));
+            }
+            Txt[i] = textBox(page, left + 1080, rowTop(row), 330, 255);
+        }
+    }
+    label(page, QStringLiteral("Abilities"), 1900, top + 3 * pitch + 15, 1000);
+}
+
+void SheetPart::buildDisciplines(QFrame *page)
+{
+    label(page, QStringLiteral("Disciplines"), 60, 30, 1500);
+    for (int k = 0; k < 13; ++k) {
+        TxtS[k] = textBox(page, 60, 285 + k * 315, 1560, 285);
+        TxtS1[k] = textBox(page, 1650, 285 + k * 315, 330, 285);
+    }
+    label(page, QStringLiteral("Virtues"), 2150, 30, 2000);
+    Label1[13] = label(page, QStringLiteral("Conscience"), 2150, 285, 2150);
+    Combo1[0] = comboBox(page, 2150, 510, 2150);
+    Label1[14] = label(page, QStringLiteral("Self Control"), 2150, 855, 2150);
+    Combo1[1] = comboBox(page, 2150, 1080, 2150);
+    Label1[15] = label(page, QStringLiteral("Courage"), 2150, 1425, 2150);
+    Combo1[2] = comboBox(page, 2150, 1650, 2150);
+    Label1[18] = label(page, QStringLiteral("Humanity"), 2150, 1995, 2150);
+    Combo1[3] = comboBox(page, 2150, 2220, 2150);
+    for (int i : {13, 14, 15, 18})
+        Label1[i]->setToolTip(QStringLiteral("Click to Roll it..."));
+    label(page, QStringLiteral("Path"), 2150, 2610, 2150);
+    TxtC[6] = textBox(page, 2150, 2835, 2150, 645);
+    cmdThaum = new QPushButton(QStringLiteral("Thaumaturgy Info"), page);
+    setTwipsGeometry(cmdThaum, 2150, 3600, 2150, 360);
+    cmdNecro = new QPushButton(QStringLiteral("Necromancy Info"), page);
+    setTwipsGeometry(cmdNecro, 2150, 4020, 2150, 360);
+    cmdThaum->hide();
+    cmdNecro->hide();
+}
+
+void SheetPart::buildBackgrounds(QFrame *page)
+{
+    label(page, QStringLiteral("Backgrounds"), 60, 30, 2000);
+    for (int k = 0; k < 16; ++k) {
+        const double left = (k / 8) * 2200 + 60, top = 330 + (k % 8) * 495;
+        Txtm[k] = textBox(page, left, top, 1560, 285);
+        TxtB[k] = textBox(page, left + 1600, top, 450, 285);
+    }
+}
+
+void SheetPart::buildMeritsFlaws(QFrame *page)
+{
+    label(page, QStringLiteral("Merits and Flaws"), 60, 30, 2500);
+    for (int k = 0; k < 16; ++k)
+        TxtMF[k] = textBox(page, (k / 8) * 2180 + 60, 330 + (k % 8) * 495, 2100, 285);
+}
+
+void SheetPart::buildNotes(QFrame *page)
+{
+    TxtHst = new QPlainTextEdit(page);
+    TxtHst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTwipsGeometry(TxtHst, 60, 60, 4280, 4425);
+}
+
+void SheetPart::buildImage(QFrame *page)
+{
+    cmdLoadImage = new QPushButton(QStringLiteral("&Load Image"), page);
+    setTwipsGeometry(cmdLoadImage, 60, 60, 1300, 360);
+    cmdClearImage = new QPushButton(QStringLiteral("Clear"), page);
+    setTwipsGeometry(cmdClearImage, 1450, 60, 900, 360);
+    Image3 = new QLabel(page);
+    Image3->setAlignment(Qt::AlignCenter);
+    Image3->setProperty("Tag", QString());
+    setTwipsGeometry(Image3, 60, 510, 4280, 3975);
+}
+
+void SheetPart::buildTracks(QWidget *client)
+{
+    Label5 = label(client, QString(), 90, 1140, 4300);
+    Label4[0] = label(client, QStringLiteral("WP Left:"), 90, 1365, 1000, 210);
+    Label4[1] = label(client, QStringLiteral("BP  Left:"), 90, 1575, 1000, 210);
+    auto trackBox = [client](double left, double top, double width) {
+        auto *b = new QCheckBox(client);
+        b->setEnabled(false);
+        setTwipsGeometry(b, left, top, width, 210);
+        return b;
+    };
+    for (int i = 0; i < 11; ++i) {
+        ChkWPP[i] = trackBox(1095, 1365, 150);
+        setForeColor(ChkWPP[i], 0x00C000);
+        if (i > 0)
+            ChkWPP[i]->hide();
+    }
+    for (int i = 0; i < 145; ++i) {
+        Check4[i] = trackBox(1095, 1575, 130);
+        setForeColor(Check4[i], i >= 109 ? 0x0000C0 : 0x0000FF);
+        if (i > 0)
+            Check4[i]->hide();
+    }
+}
+
+void SheetPart::connectHandlers()
+{
+    QObject::connect(&optAGroup, &OptionGroup::clicked, &w, [this](int i) { optA_Click(i); });
+    for (int i = 0; i < kTraitCount; ++i) {
+        auto &h = ControlEvents::on(Txt[i]);
+        h.gotFocus = [this, i] { Txt_GotFocus(i); };
+        h.keyDown = [this, i](int &k, int) { Txt_KeyDown(i, k); };
+        h.keyPress = [this, i](int &k) { Txt_KeyPress(i, k); };
+        h.keyUp = [this, i](int &k, int) { Txt_KeyUp(i, k); };
+        h.lostFocus = [this, i] { Txt_LostFocus(i); };
+    }
+    for (int i = 0; i < 16; ++i) {
+        auto &b = ControlEvents::on(TxtB[i]);
+        b.gotFocus = [this, i] { TxtB_GotFocus(i); };
+        b.keyPress = [this, i](int &k) { TxtB_KeyPress(i, k); };
+        ControlEvents::on(Txtm[i]).keyPress = [this, i](int &k) { Txtm_KeyPress(i, k); };
+        ControlEvents::on(TxtMF[i]).keyPress = [this, i](int &k) { TxtMF_KeyPress(i, k); };
+    }
+    for (int i = 0; i < 9; ++i) {
+        auto &c = ControlEvents::on(TxtC[i]);
+        c.keyPress = [this, i](int &k) { TxtC_KeyPress(i, k); };
+        c.lostFocus = [this, i] { TxtC_LostFocus(i); };
+    }
+    for (int i = 0; i < 13; ++i) {
+        auto &s = ControlEvents::on(TxtS[i]);
+        s.keyPress = [this, i](int &k) { TxtS_KeyPress(i, k); };
+        s.lostFocus = [this, i] { txtS_LostFocus(i); };
+        auto &r = ControlEvents::on(TxtS1[i]);
+        r.gotFocus = [this, i] { TxtS1_GotFocus(i); };
+        r.keyDown = [this, i](int &k, int) { TxtS1_KeyDown(i, k); };
+        r.keyPress = [this, i](int &k) { TxtS1_KeyPress(i, k); };
+        r.lostFocus = [this, i] { TxtS1_LostFocus(i); };
+    }
+    auto &v = ControlEvents::on(TxtV[5]);
+    v.gotFocus = [this] { TxtV_GotFocus(5); };
+    v.keyPress = [this](int &k) { TxtV_KeyPress(5, k); };
+    v.keyUp = [this](int &k, int) { TxtV_KeyUp(5, k); };
+    v.lostFocus = [this] { TxtV_LostFocus(5); };
+}
+
+int SheetPart::currentPage() const
+{
+    for (int i = 0; i < 7; ++i)
+        if (frT[i] && frT[i]->isVisible())
+            return i;
+    for (int i = 0; i < 7; ++i)
+        if (frT[i] && !frT[i]->isHidden())
+            return i;
+    return -1;
+}
+
+void SheetPart::optA_Click(int index)
+{
+    if (index < 0 || index > 6)
+        return;
+    for (QFrame *f : frT)
+        f->hide();
+    for (QRadioButton *o : optA) {
+        setForeColor(o, w.M.ColorTable[0]);
+        setBold(o, false);
+    }
+    setForeColor(optA[index], kWhite);
+    setBold(optA[index], true);
+    setTwipsGeometry(frT[index], kPageLeft, kPageTop, kPageWidth, kPageHeight);
+    frT[index]->show();
+    w.focusActionList();
+}
+
+void SheetPart::focusRating(int index)
+{
+    if (index >= 0 && index < kTraitCount)
+        Txt[index]->setFocus(Qt::OtherFocusReason);
+}
+
+void SheetPart::Txt_GotFocus(int index) { selectWholeText(Txt[index]); }
+
+void SheetPart::Txt_KeyDown(int index, int &keyCode)
+{
+    if (keyCode < 37 || keyCode > 40)
+        return;
+    const int target = ratingArrowTarget(index, keyCode);
+    keyCode = 0;
+    focusRating(target);
+}
+
+void SheetPart::Txt_KeyPress(int index, int &keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    focusRating(ratingEnterTarget(index));
+}
+
+void SheetPart::Txt_KeyUp(int index, int &keyCode)
+{
+    if (keyCode < 96 || keyCode > 105)
+        return;
+    if (rating(Txt[index]->text()) > 4)
+        CheckSpec(index);
+    else
+        w.M.Specialties[index].clear();
+    DoEvents();
+}
+
+void SheetPart::Txt_LostFocus(int) { ScoreSheet(); }
+
+void SheetPart::TxtB_GotFocus(int index) { selectWholeText(TxtB[index]); }
+
+void SheetPart::TxtB_KeyPress(int index, int &keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    if (index < 15)
+        TxtB[index + 1]->setFocus(Qt::OtherFocusReason);
+}
+
+void SheetPart::TxtC_KeyPress(int index, int &keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    QWidget *target = nullptr;
+    switch (index) {
+    case 0:
+    case 7: target = cmbClan; break;
+    case 3: target = TxtC[4]; break;
+    case 4: target = TxtC[5]; break;
+    case 5: target = TxtC[8]; break;
+    case 8: target = TxtC[7]; break;
+    case 6: target = TxtS[0]; break;
+    default: break;
+    }
+    keyAscii = 0;
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void SheetPart::TxtC_LostFocus(int) { ScoreSheet(); }
+
+void SheetPart::Txtm_KeyPress(int index, int &keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    TxtB[index]->setFocus(Qt::OtherFocusReason);
+}
+
+void SheetPart::TxtMF_KeyPress(int index, int &keyAscii)
+{
+    // In the last four boxes Enter is left to the box.
+    if (keyAscii != 13 || index > 11)
+        return;
+    keyAscii = 0;
+    TxtMF[index + 1]->setFocus(Qt::OtherFocusReason);
+}
+
+void SheetPart::TxtS_KeyPress(int index, int &keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    TxtS1[index]->setFocus(Qt::OtherFocusReason);
+}
+
+void SheetPart::txtS_LostFocus(int) { ThNec(); }
+
+void SheetPart::TxtS1_GotFocus(int index) { selectWholeText(TxtS1[index]); }
+
+void SheetPart::TxtS1_KeyDown(int index, int &keyCode)
+{
+    if (keyCode < 37 || keyCode > 40)
+        return;
+    const int target = disciplineArrowTarget(index, keyCode);
+    keyCode = 0;
+    if (target >= 0)
+        TxtS1[target]->setFocus(Qt::OtherFocusReason);
+}
+
+void SheetPart::TxtS1_KeyPress(int index, int &keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    if (index < 12)
+        TxtS[index + 1]->setFocus(Qt::OtherFocusReason);
+    else
+        Combo1[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void SheetPart::TxtS1_LostFocus(int) { ScoreSheet(); }
+
+void SheetPart::TxtV_GotFocus(int index) { selectWholeText(TxtV[index]); }
+
+void SheetPart::TxtV_KeyPress(int index, int &keyAscii)
+{
+    if (keyAscii != 13 || index != 5)
+        return;
+    keyAscii = 0;
+    TxtC[3]->setFocus(Qt::OtherFocusReason);
+}
+
+void SheetPart::TxtV_KeyUp(int, int &) { }
+
+void SheetPart::TxtV_LostFocus(int) { ScoreSheet(); }
+
+void SheetPart::ThNec()
+{
+    bool thaum = false, necro = false;
+    for (QLineEdit *name : TxtS) {
+        const QString upper = trimBlanks(name->text()).toUpper();
+        thaum = thaum || upper.contains(QLatin1String("THAUM"));
+        necro = necro || upper.contains(QLatin1String("NECRO"));
+    }
+    cmdThaum->setVisible(thaum);
+    cmdNecro->setVisible(necro);
+}
+
+void SheetPart::CheckSpec(int) { }
+
+void SheetPart::ScoreSheet() { }
+
+} // namespace vantry

@@ -1,0 +1,113 @@
+// The character sheet on the main window: the controls that hold the character (names, the 45
+// rated traits, disciplines, backgrounds, merits and flaws, notes, virtues, the blood and willpower
+// tracks, the picture), the seven pages that show them, and the keyboard rules that move the focus
+// from field to field.
+#pragma once
+
+#include "ui/platform/OptionGroup.h"
+
+#include <QString>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace vantry {
+
+class frmMain;
+
+class SheetPart
+{
+public:
+    explicit SheetPart(frmMain &w);
+    void build(QWidget *client);
+
+    // Demographics and names. TxtC: 0 name, 1 clan copy, 2 generation copy, 3 nature, 4 demeanor,
+    // 5 concept, 6 path name, 7 real age, 8 apparent age.
+    std::array<QLineEdit *, 9> TxtC{};
+    QComboBox *cmbClan = nullptr;
+    QComboBox *Combo2 = nullptr; // generation
+    // Ratings of the 45 traits; select boxes of traits 0..38; names of the custom traits 39..44.
+    std::array<QLineEdit *, 45> Txt{};
+    std::array<QCheckBox *, 39> Chk1{};
+    std::array<QLineEdit *, 6> TxtA{};
+    // Disciplines, backgrounds, merits and flaws, notes.
+    std::array<QLineEdit *, 13> TxtS{};
+    std::array<QLineEdit *, 13> TxtS1{};
+    std::array<QLineEdit *, 16> Txtm{};
+    std::array<QLineEdit *, 16> TxtB{};
+    std::array<QLineEdit *, 16> TxtMF{};
+    QPlainTextEdit *TxtHst = nullptr;
+    // 0..2 virtues, 3 willpower, 4 humanity, 5 blood pool, 6 blood per turn; only 5 is visible.
+    std::array<QLineEdit *, 7> TxtV{};
+    std::array<QComboBox *, 5> Combo1{}; // levels: virtue 1, virtue 2, virtue 3, humanity, willpower
+    std::array<QLabel *, 64> Label1{};   // captions by the program's index (13, 14, 15, 17, 18 ...)
+    std::array<QCheckBox *, 145> Check4{}; // blood boxes
+    std::array<QCheckBox *, 11> ChkWPP{};  // willpower boxes
+    std::array<QLabel *, 2> Label4{};      // "WP Left:", "BP Left:"
+    QLabel *Label5 = nullptr;              // the willpower level's description
+    QLabel *lblMax = nullptr;
+    QLineEdit *TxtWW = nullptr; // hidden
+    QLabel *Image3 = nullptr;   // the character's picture; its path in the "Tag" property
+    QPushButton *cmdThaum = nullptr;
+    QPushButton *cmdNecro = nullptr;
+    QPushButton *cmdLoadImage = nullptr;
+    QPushButton *cmdClearImage = nullptr;
+    QLineEdit *txtFile = nullptr; // hidden path box of the sheet opener
+    std::array<QFrame *, 7> frT{};
+    std::array<QRadioButton *, 7> optA{};
+    OptionGroup optAGroup;
+
+    // Handlers
+    void optA_Click(int index);
+    void Txt_GotFocus(int index);
+    void Txt_KeyDown(int index, int &keyCode);
+    void Txt_KeyPress(int index, int &keyAscii);
+    void Txt_KeyUp(int index, int &keyCode);
+    void Txt_LostFocus(int index);
+    void TxtB_GotFocus(int index);
+    void TxtB_KeyPress(int index, int &keyAscii);
+    void TxtC_KeyPress(int index, int &keyAscii);
+    void TxtC_LostFocus(int index);
+    void Txtm_KeyPress(int index, int &keyAscii);
+    void TxtMF_KeyPress(int index, int &keyAscii);
+    void TxtS_KeyPress(int index, int &keyAscii);
+    void txtS_LostFocus(int index);
+    void TxtS1_GotFocus(int index);
+    void TxtS1_KeyDown(int index, int &keyCode);
+    void TxtS1_KeyPress(int index, int &keyAscii);
+    void TxtS1_LostFocus(int index);
+    void TxtV_GotFocus(int index);
+    void TxtV_KeyPress(int index, int &keyAscii);
+    void TxtV_KeyUp(int index, int &keyCode);
+    void TxtV_LostFocus(int index);
+    void ThNec();
+    void CheckSpec(int index);
+    void ScoreSheet();
+
+    // The page shown now (-1 before the first choice).
+    int currentPage() const;
+
+private:
+    void buildDemographics(QFrame *page);
+    void buildAttributes(QFrame *page);
+    void buildDisciplines(QFrame *page);
+    void buildBackgrounds(QFrame *page);
+    void buildMeritsFlaws(QFrame *page);
+    void buildNotes(QFrame *page);
+    void buildImage(QFrame *page);
+    void buildTracks(QWidget *client);
+    void connectHandlers();
+    void focusRating(int index);
+
+    frmMain &w;
+};
+
+} // namespace vantry
