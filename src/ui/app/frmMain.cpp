@@ -189,11 +189,13 @@ void frmMain::loadStep(int step)
         Dataa();
         break;
     case 18:
-        // The maneuver lists are filled by the roller's tables; the group option "All" is chosen between.
+        FillBrawlList();
         combat.OptMnr[0]->setChecked(true);
+        FillMeleeList();
         break;
     case 19:
-        break; // the action list is filled from the game tables by Dataa's tables
+        FillActionList();
+        break;
     case 20:
         LoadWeapons();
         break;
@@ -285,16 +287,5 @@ void frmMain::mnuRead_Click()
     // Nothing happens when no viewer can be started; a missing file is the viewer's to report.
     textViewer().open(programFile(QStringLiteral("readme.txt")));
 }
-
-// Hooks filled by the subsystems that own them.
-void frmMain::ApplyBackground() { }
-void frmMain::SetDownColors() { }
-void frmMain::Dataa() { }
-void frmMain::LoadWeapons() { }
-void frmMain::ReadSettings() { }
-void frmMain::SaveSettings() { }
-void frmMain::BuildLevels() { }
-void frmMain::cmdOK_Click() { }
-void frmMain::Record_Click() { }
 
 } // namespace vantry

@@ -69,17 +69,20 @@ public:
     void mnuAbout_Click();
     void mnuRead_Click();
 
-    // Calls into the later subsystems that start-up makes; each does nothing until its subsystem is
-    // built. Kept as hooks so the order of the Load steps never changes.
-    void ApplyBackground();
-    void SetDownColors();
-    void Dataa();
-    void LoadWeapons();
-    void ReadSettings(); // step 11
-    void SaveSettings();
-    void BuildLevels(); // step 22
-    void cmdOK_Click(); // the sheet opener
-    void Record_Click();
+    // Calls into the subsystems that start-up makes. Each is defined in the file of the subsystem
+    // that owns it (the file named beside it), so the order of the Load steps never changes.
+    void ApplyBackground(); // ui/app/Appearance.cpp
+    void SetDownColors();   // ui/app/Appearance.cpp
+    void Dataa();           // ui/roller/Dataa.cpp: the game tables and the weapon files
+    void FillBrawlList();   // ui/combat/ManeuverLists.cpp
+    void FillMeleeList();   // ui/combat/ManeuverLists.cpp
+    void FillActionList();  // ui/roller/Dataa.cpp
+    void LoadWeapons();     // ui/combat/Weapons.cpp
+    void ReadSettings();    // ui/files/Settings.cpp: step 11
+    void SaveSettings();    // ui/files/Settings.cpp
+    void BuildLevels();     // ui/sheet/Levels.cpp: step 22
+    void cmdOK_Click();     // ui/files/SheetOpen.cpp: the sheet opener
+    void Record_Click();    // ui/monitor/Recording.cpp
     // "If the action list is visible, put the focus on it."
     void focusActionList();
 
