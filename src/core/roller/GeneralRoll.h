@@ -124,8 +124,9 @@ RollRoute rollRoute(QStringView action, QStringView meleePool, QStringView brawl
 int quickRollKindOfLabel(int labelIndex);
 
 // The point boxes a roll shows spent: from the points left up to the last box of the rating's track
-// (rating - 1), never past lastBox. The box past the track is left alone: it may hold the track's
-// unspent colour. Empty when first > last.
+// (rating - 1), never past lastBox: 9 for the willpower track, 70 for the blood track (the last boxes
+// that ever show). The box past them, `ChkWPP(10)` or `Check4(71)`, holds the track's unspent colour
+// that opening a sheet gives back, so it is never blackened. Empty when first > last.
 struct BoxRange
 {
     int first = 0;
