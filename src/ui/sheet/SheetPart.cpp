@@ -65,6 +65,10 @@ void SheetPart::build(QWidget *client)
         optA[i] = new QRadioButton(QString::fromLatin1(pageCaptions[i]), client);
         optA[i]->setObjectName(QStringLiteral("optA%1").arg(i));
         setTwipsGeometry(optA[i], 90 + (i % 3) * 1450, 420 + (i / 3) * 270, 1420, 255);
+        // A graphical option: drawn as a button, pressed while it is the chosen page.
+        optA[i]->setStyleSheet(QStringLiteral("QRadioButton { border: 1px solid #707070; padding-left: 4px; }"
+                                              "QRadioButton::indicator { width: 0px; height: 0px; }"
+                                              "QRadioButton:checked { background-color: #5a0a0a; }"));
         optAGroup.add(optA[i]);
     }
     for (int i = 0; i < 7; ++i) {
