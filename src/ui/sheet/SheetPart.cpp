@@ -140,13 +140,14 @@ void SheetPart::buildAttributes(QFrame *page)
                 Chk1[i] = new QCheckBox(QString::fromLatin1(t.caption), page);
                 Chk1[i]->setProperty("Tag", QString::fromLatin1(t.key));
                 Chk1[i]->setToolTip(QString::fromLatin1(t.printed));
-                setTwipsGeometry(Chk1[i], left, rowTop(row), 1060, 255);
+                setTwipsGeometry(Chk1[i], left, rowTop(row), 1150, 255);
+                Chk1[i]->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; font-size: 7pt; }"));
             } else {
                 const int k = i - kFirstCustomTrait;
-                TxtA[k] = textBox(page, left, rowTop(row), 1050, 255);
+                TxtA[k] = textBox(page, left, rowTop(row), 1130, 255);
                 TxtA[k]->setToolTip(QStringLiteral("DoubleClick to load into Roller."));
             }
-            Txt[i] = textBox(page, left + 1080, rowTop(row), 330, 255);
+            Txt[i] = textBox(page, left + 1160, rowTop(row), 270, 255);
         }
     }
     label(page, QStringLiteral("Abilities"), 1900, top + 3 * pitch + 15, 1000);
