@@ -12,7 +12,7 @@ namespace {
 ChrSheet fullSheet()
 {
     ChrSheet s;
-    s.TxtC = {"Anne Marie Duval", " Brujah", " 9", "Survivor", "Bravo", "Ex-cop", "Humanity", "320", "27"};
+    s.TxtC = { "Anne Marie Duval", " Brujah", " 9", "Survivor", "Bravo", "Ex-cop", "Humanity", "320", "27" };
     for (int i = 0; i < 6; ++i)
         s.TxtA[size_t(i)] = QStringLiteral("Custom %1").arg(i);
     for (int i = 0; i < 45; ++i)
@@ -21,7 +21,7 @@ ChrSheet fullSheet()
         s.TxtS[size_t(k)] = QStringLiteral("Discipline %1").arg(k);
         s.TxtS1[size_t(k)] = QString::number(k % 6);
     }
-    s.TxtV = {"3", "4", "2", "5", "6", "15", "2"};
+    s.TxtV = { "3", "4", "2", "5", "6", "15", "2" };
     for (int k = 0; k < 16; ++k) {
         s.Txtm[size_t(k)] = QStringLiteral("Background %1").arg(k);
         s.TxtB[size_t(k)] = QString::number(k % 6);
@@ -35,9 +35,9 @@ ChrSheet fullSheet()
     }
     for (int i = 0; i <= 44; ++i)
         s.Specialties[size_t(i)] = QStringLiteral("Specialty %1").arg(i);
-    s.HtmlPost = {"http://example.invalid/a.png", "Verdana", "red", "3", "Before\r\nthe roll", "X", "X", "X"};
-    s.thaumLevels = {"3", "2", "1", "1", "1"};
-    s.necroLevels = {"2", "1", "1"};
+    s.HtmlPost = { "http://example.invalid/a.png", "Verdana", "red", "3", "Before\r\nthe roll", "X", "X", "X" };
+    s.thaumLevels = { "3", "2", "1", "1", "1" };
+    s.necroLevels = { "2", "1", "1" };
     s.FirearmIndex = 3;
     s.MeleeIndex = 7;
     s.picturePath = "/home/anne/pictures/anne.jpg";

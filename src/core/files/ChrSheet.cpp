@@ -33,7 +33,10 @@ QString oneLine(QStringView v)
     return out;
 }
 
-QString cleanValue(QStringView v) { return trimBlanks(oneLine(v)); }
+QString cleanValue(QStringView v)
+{
+    return trimBlanks(oneLine(v));
+}
 
 QString breaksFromBars(QStringView v)
 {
@@ -129,7 +132,7 @@ bool applyKeyed(const QString &v, int line, ChrReadResult &r, std::array<int, 6>
     };
     auto rest = [&] { return v.mid(key.size()); };
     auto fail = [&](ChrReadError e) {
-        *failure = {e, line};
+        *failure = { e, line };
         return false;
     };
     auto row = [&](int counter, int limit, ChrReadError e, QString *target) {
@@ -167,8 +170,8 @@ bool applyKeyed(const QString &v, int line, ChrReadResult &r, std::array<int, 6>
     } else if (take(QLatin1String("M1-"))) {
         ok = row(Merit, 16, ChrReadError::TooManyBackgrounds, s.TxtMF.data());
     } else if (v.size() >= 4 && v[3] == u'-' && v[2] >= u'0' && v[2] <= u'9'
-               && (v.startsWith(QLatin1String("HT")) || v.startsWith(QLatin1String("TH"))
-                   || v.startsWith(QLatin1String("NC")))) {
+        && (v.startsWith(QLatin1String("HT")) || v.startsWith(QLatin1String("TH"))
+            || v.startsWith(QLatin1String("NC")))) {
         const int d = v[2].unicode() - u'0';
         key = v.left(4);
         if (v.startsWith(QLatin1String("HT")) && d <= 7)
@@ -201,7 +204,7 @@ bool applyKeyed(const QString &v, int line, ChrReadResult &r, std::array<int, 6>
         return true; // no key: ignored
     }
     if (ok)
-        r.keyedLines.push_back({line, key, rest()});
+        r.keyedLines.push_back({ line, key, rest() });
     return ok;
 }
 
@@ -301,7 +304,7 @@ ChrReadResult readChrSheet(const QByteArray &bytes)
 
     // The fixed block is read in groups without a test for the end inside a group; a group that
     // runs past the end fails the open at its first missing line.
-    auto shortAt = [&] { return Failure{ChrReadError::EndsInsideBlock, n + 1}; };
+    auto shortAt = [&] { return Failure { ChrReadError::EndsInsideBlock, n + 1 }; };
 
     if (n < 4)
         return failed(shortAt(), n);
@@ -311,7 +314,7 @@ ChrReadResult readChrSheet(const QByteArray &bytes)
     }
     const double generation = roundHalfEven(val(s.TxtC[2]));
     if (generation > 16)
-        return failed({ChrReadError::GenerationAbove16, 4}, n);
+        return failed({ ChrReadError::GenerationAbove16, 4 }, n);
     r.generationEntry = generation >= 3 ? int(generation) - 3 : -1;
 
     if (n < 81)
@@ -351,13 +354,13 @@ ChrReadResult readChrSheet(const QByteArray &bytes)
     if (n > kFixedLines) {
         r.hasKeyedLines = true;
         // The keyed lines fill the rows again from row 0, over what the fixed block gave.
-        std::array<int, 6> rows{};
+        std::array<int, 6> rows {};
         r.keyedLines.reserve(size_t(n - kFixedLines));
         for (int k = kFixedLines + 1; k <= n; ++k) {
             const QString v = in.value(k);
             if (v.isEmpty())
                 continue;
-            Failure f{};
+            Failure f {};
             if (!applyKeyed(v, k, r, rows, &f))
                 return failed(f, n);
         }
@@ -370,11 +373,14 @@ ChrReadResult readChrFile(const QString &path)
 {
     const std::optional<QByteArray> bytes = readFileBytes(path);
     if (!bytes)
-        return failed({ChrReadError::Unreadable, 0}, 0);
+        return failed({ ChrReadError::Unreadable, 0 }, 0);
     return readChrSheet(*bytes);
 }
 
-bool writeChrFile(const QString &path, const ChrSheet &sheet) { return writeFileSafely(path, writeChrSheet(sheet)); }
+bool writeChrFile(const QString &path, const ChrSheet &sheet)
+{
+    return writeFileSafely(path, writeChrSheet(sheet));
+}
 
 QString captionAfterOpen(const QString &name)
 {
@@ -386,6 +392,9 @@ QString captionAfterOpen(const QString &name)
     return t + QLatin1String("'s Dice");
 }
 
-QString captionAfterSave(const QString &name) { return trimBlanks(name) + QLatin1String("'s Dice"); }
+QString captionAfterSave(const QString &name)
+{
+    return trimBlanks(name) + QLatin1String("'s Dice");
+}
 
 } // namespace vantry

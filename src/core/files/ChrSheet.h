@@ -64,27 +64,27 @@ namespace vantry {
 // come from; every text is as the control holds it (the writer trims, the reader does not).
 struct ChrSheet
 {
-    std::array<QString, 9> TxtC;  // 0 name, 1 clan, 2 generation, 3 nature, 4 demeanor, 5 concept (fixed
-                                  // block); 6 path name "C-", 7 real age "G1-", 8 apparent age "G2-"
-    std::array<QString, 6> TxtA;  // names of the custom abilities 39..44
-    std::array<QString, 45> Txt;  // ratings in trait index order
+    std::array<QString, 9> TxtC; // 0 name, 1 clan, 2 generation, 3 nature, 4 demeanor, 5 concept (fixed
+                                 // block); 6 path name "C-", 7 real age "G1-", 8 apparent age "G2-"
+    std::array<QString, 6> TxtA; // names of the custom abilities 39..44
+    std::array<QString, 45> Txt; // ratings in trait index order
     std::array<QString, 13> TxtS; // discipline names ("D1-")
     std::array<QString, 13> TxtS1; // discipline ratings ("D2-")
-    std::array<QString, 7> TxtV;  // 0..2 virtues, 3 willpower, 4 humanity (fixed block);
-                                  // 5 blood pool "BP1-", 6 blood per turn "BP2-"
-    std::array<QString, 16> Txtm;  // background names ("B1-")
-    std::array<QString, 16> TxtB;  // background ratings ("B2-")
+    std::array<QString, 7> TxtV; // 0..2 virtues, 3 willpower, 4 humanity (fixed block);
+                                 // 5 blood pool "BP1-", 6 blood per turn "BP2-"
+    std::array<QString, 16> Txtm; // background names ("B1-")
+    std::array<QString, 16> TxtB; // background ratings ("B2-")
     std::array<QString, 16> TxtMF; // merits and flaws ("M1-")
-    QString TxtHst;                // notes; line breaks are CR LF after reading (CR LF, LF or CR to write)
-    QStringList cmbW;              // carried firearm items ("F-"), untrimmed, in list order
-    QStringList cmbM;              // carried melee items ("M-")
+    QString TxtHst; // notes; line breaks are CR LF after reading (CR LF, LF or CR to write)
+    QStringList cmbW; // carried firearm items ("F-"), untrimmed, in list order
+    QStringList cmbM; // carried melee items ("M-")
     std::array<QString, 51> Specialties; // "Ann-": slot n of trait n; the writer stores 0..44
-    std::array<QString, 8> HtmlPost;     // "HT0-".."HT7-"
-    std::array<QString, 5> thaumLevels;  // frmThaum.Text1 0..4 ("TH0-".."TH4-")
-    std::array<QString, 3> necroLevels;  // frmNecro.Text1 0..2 ("NC0-".."NC2-")
-    qint16 FirearmIndex = -1;            // "W1-": the chosen item of cmbW, -1 for none
-    qint16 MeleeIndex = -1;              // "W2-"
-    QString picturePath;                 // "IM-": Image3's Tag, empty without a picture
+    std::array<QString, 8> HtmlPost; // "HT0-".."HT7-"
+    std::array<QString, 5> thaumLevels; // frmThaum.Text1 0..4 ("TH0-".."TH4-")
+    std::array<QString, 3> necroLevels; // frmNecro.Text1 0..2 ("NC0-".."NC2-")
+    qint16 FirearmIndex = -1; // "W1-": the chosen item of cmbW, -1 for none
+    qint16 MeleeIndex = -1; // "W2-"
+    QString picturePath; // "IM-": Image3's Tag, empty without a picture
 
     bool operator==(const ChrSheet &) const = default;
 };
@@ -92,20 +92,20 @@ struct ChrSheet
 // Why an open failed. Every failure leaves the blank sheet.
 enum class ChrReadError {
     None,
-    Unreadable,           // the file is missing, unreadable, not a file, or too large to be a sheet
-    EndsInsideBlock,      // fewer lines than the fixed block needs (valid: 81, 93, 96 or more)
-    GenerationAbove16,    // the generation value of line 4 is above 16
-    SpecialtyIndex,       // an "A" line's index outside 0..50
-    TooManyDisciplines,   // a 14th "D1-" or "D2-" line
-    TooManyBackgrounds,   // a 17th "B1-", "B2-" or "M1-" line
-    WeaponIndex,          // a "W1-"/"W2-" value that is no number or lies outside -1 .. last item
+    Unreadable, // the file is missing, unreadable, not a file, or too large to be a sheet
+    EndsInsideBlock, // fewer lines than the fixed block needs (valid: 81, 93, 96 or more)
+    GenerationAbove16, // the generation value of line 4 is above 16
+    SpecialtyIndex, // an "A" line's index outside 0..50
+    TooManyDisciplines, // a 14th "D1-" or "D2-" line
+    TooManyBackgrounds, // a 17th "B1-", "B2-" or "M1-" line
+    WeaponIndex, // a "W1-"/"W2-" value that is no number or lies outside -1 .. last item
 };
 
 // One keyed line as the reader applied it, in file order.
 struct ChrKeyedLine
 {
-    int line = 0;  // 1-based line number in the file
-    QString key;   // "C-", "A", "HT3-", ...
+    int line = 0; // 1-based line number in the file
+    QString key; // "C-", "A", "HT3-", ...
     QString value; // the rest of the value after the key, untrimmed
 };
 
@@ -113,17 +113,17 @@ struct ChrReadResult
 {
     bool ok = false;
     ChrReadError error = ChrReadError::None;
-    int errorLine = 0;            // 1-based line at which the reading failed (0 when ok)
-    int lineCount = 0;            // lines in the file
-    ChrSheet sheet;               // the sheet read; blank when not ok
-    int generationEntry = -1;     // Combo2 entry to select (generation - 3), -1 to leave it unselected
+    int errorLine = 0; // 1-based line at which the reading failed (0 when ok)
+    int lineCount = 0; // lines in the file
+    ChrSheet sheet; // the sheet read; blank when not ok
+    int generationEntry = -1; // Combo2 entry to select (generation - 3), -1 to leave it unselected
     bool hasBackgroundBlock = false; // the file went on after line 81 (lines 82-93 were read)
-    bool hasNotes = false;           // the file went on after line 93 (lines 94-96 were read)
-    bool hasKeyedLines = false;      // the file went on after line 96: the keyed step runs
-    bool firearmChosen = false;      // a "W1-" line selected in a non-empty cmbW
-    bool meleeChosen = false;        // a "W2-" line selected in a non-empty cmbM
-    bool bloodPoolRead = false;      // a "BP1-" line was read
-    bool bloodPerTurnRead = false;   // a "BP2-" line was read
+    bool hasNotes = false; // the file went on after line 93 (lines 94-96 were read)
+    bool hasKeyedLines = false; // the file went on after line 96: the keyed step runs
+    bool firearmChosen = false; // a "W1-" line selected in a non-empty cmbW
+    bool meleeChosen = false; // a "W2-" line selected in a non-empty cmbM
+    bool bloodPoolRead = false; // a "BP1-" line was read
+    bool bloodPerTurnRead = false; // a "BP2-" line was read
     std::vector<ChrKeyedLine> keyedLines;
 };
 

@@ -73,8 +73,8 @@ bool isNumberText(QStringView text)
         const bool hex = t[1].toUpper() == u'H';
         for (i = 2; i < n; ++i) {
             const QChar c = t[i];
-            const bool ok = hex ? (isDigit(c) || (c.toUpper() >= u'A' && c.toUpper() <= u'F'))
-                                : (c >= u'0' && c <= u'7');
+            const bool ok
+                = hex ? (isDigit(c) || (c.toUpper() >= u'A' && c.toUpper() <= u'F')) : (c >= u'0' && c <= u'7');
             if (!ok)
                 return false;
         }

@@ -19,7 +19,10 @@ QString oneLine(const QString &v)
     return out;
 }
 
-bool fitsSingle(double v) { return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX); }
+bool fitsSingle(double v)
+{
+    return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX);
+}
 
 } // namespace
 

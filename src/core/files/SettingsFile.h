@@ -28,35 +28,35 @@ namespace vantry {
 // The colours the windows are designed with (&H8000xxxx system colours: window text, selection
 // highlight, window background). The writer stores them for a colour that was never read, so a
 // file written after a start without stored colours does not turn text and boxes black.
-constexpr std::array<qint32, 3> kDesignColors = {qint32(0x80000008u), qint32(0x8000000Du), qint32(0x80000005u)};
+constexpr std::array<qint32, 3> kDesignColors = { qint32(0x80000008u), qint32(0x8000000Du), qint32(0x80000005u) };
 
 struct Settings
 {
-    QString drive;  // line 1: the remembered drive (drvlist)
+    QString drive; // line 1: the remembered drive (drvlist)
     QString folder; // line 2: the remembered folder (Dirlist)
     // Lines 3..12, twips: left and top of frmMain, frmWeap, frmThaum, frmCombat, frmNecro.
-    std::array<double, 10> windowEdges{};
-    QString BackgroundPath;                // line 13
-    std::array<qint32, 3> ColorTable{};    // lines 14..16: text, highlight, input background
-    std::array<bool, 3> colorRead{};       // the colour came from a settings file
-    qint16 chkShow = 0;                    // line 17: 0 unticked, 1 ticked, 2 greyed
-    std::array<QString, 4> recentFiles;    // lines 18..21: captions of mnuRecent 1..4
+    std::array<double, 10> windowEdges {};
+    QString BackgroundPath; // line 13
+    std::array<qint32, 3> ColorTable {}; // lines 14..16: text, highlight, input background
+    std::array<bool, 3> colorRead {}; // the colour came from a settings file
+    qint16 chkShow = 0; // line 17: 0 unticked, 1 ticked, 2 greyed
+    std::array<QString, 4> recentFiles; // lines 18..21: captions of mnuRecent 1..4
 
     bool operator==(const Settings &) const = default;
 };
 
 struct SettingsReadResult
 {
-    Settings settings;            // the start-up values with every given line applied
-    std::array<bool, 21> given{}; // given[k - 1]: line k was there and suits its setting
-    int linesRead = 0;            // 0..21
-    int completeGroups = 0;       // 0..10: the reading groups read whole
-    int recentCount = 0;          // recent entries filled (lines 18..21 longer than one character)
-    bool overflow = false;        // a number too large for its setting: delete the file after reading
+    Settings settings; // the start-up values with every given line applied
+    std::array<bool, 21> given {}; // given[k - 1]: line k was there and suits its setting
+    int linesRead = 0; // 0..21
+    int completeGroups = 0; // 0..10: the reading groups read whole
+    int recentCount = 0; // recent entries filled (lines 18..21 longer than one character)
+    bool overflow = false; // a number too large for its setting: delete the file after reading
 };
 
 // The ten reading groups: the last line of each.
-constexpr std::array<int, 10> kSettingsGroupEnds = {2, 6, 8, 10, 12, 13, 15, 16, 17, 21};
+constexpr std::array<int, 10> kSettingsGroupEnds = { 2, 6, 8, 10, 12, 13, 15, 16, 17, 21 };
 
 // The file's bytes: 21 lines, CR LF, numbers in print form, "1"/"0" for Show Rolls (greyed is "0"),
 // "M" and the trimmed caption per recent entry. A colour whose colorRead is false is written as its

@@ -25,18 +25,17 @@ QByteArray goldenBytes()
 ChrSheet goldenSheet()
 {
     ChrSheet s;
-    s.TxtC = {"anne marie", "Brujah", "13", "Survivor", "Bravo", "Ex-\"cop\"", "Humanity", "120", "25"};
-    s.TxtA = {"Pool", "", "", "", "", "Tarot"};
-    s.Txt = {"3", "2", "3", "2", "1", "2", "3", "2", "2", "1", "2", "3", "2", "",  "1",
-             "",  "1", "2", "1", "",  "",  "1", "",  "2", "1", "",  "",  "2", "",  "",
-             "",  "",  "1", "",  "",  "",  "2", "",  "",  "2", "",  "",  "",  "",  "1"};
+    s.TxtC = { "anne marie", "Brujah", "13", "Survivor", "Bravo", "Ex-\"cop\"", "Humanity", "120", "25" };
+    s.TxtA = { "Pool", "", "", "", "", "Tarot" };
+    s.Txt = { "3", "2", "3", "2", "1", "2", "3", "2", "2", "1", "2", "3", "2", "", "1", "", "1", "2", "1", "", "", "1",
+        "", "2", "1", "", "", "2", "", "", "", "", "1", "", "", "", "2", "", "", "2", "", "", "", "", "1" };
     s.TxtS[0] = "Celerity";
     s.TxtS1[0] = "2";
     s.TxtS[1] = "Potence";
     s.TxtS1[1] = "1";
     s.TxtS[2] = "Thaumaturgy";
     s.TxtS1[2] = "3";
-    s.TxtV = {"3", "4", "2", "5", "6", "10", "1"};
+    s.TxtV = { "3", "4", "2", "5", "6", "10", "1" };
     s.Txtm[0] = "Resources";
     s.TxtB[0] = "3";
     s.Txtm[1] = "Contacts";
@@ -44,8 +43,8 @@ ChrSheet goldenSheet()
     s.TxtMF[0] = "Acute Sense (1)";
     s.TxtMF[1] = "Dark Secret (-1)";
     s.TxtHst = QString::fromUtf8("Line one\r\nLine two\r\nCaf\u00e9");
-    s.cmbW = QStringList{" Pistols:  Glock 17", " Rifles:  M16"};
-    s.cmbM = QStringList{" Blades:  Knife"};
+    s.cmbW = QStringList { " Pistols:  Glock 17", " Rifles:  M16" };
+    s.cmbM = QStringList { " Blades:  Knife" };
     s.Specialties[11] = "Boxing";
     s.Specialties[23] = "Pistols";
     s.HtmlPost[1] = "Verdana";
@@ -75,7 +74,7 @@ QList<QByteArray> goldenLines()
 {
     QList<QByteArray> lines = goldenBytes().split('\n');
     lines.removeLast(); // after the last line end
-    return lines;       // each still ends with "\r"
+    return lines; // each still ends with "\r"
 }
 
 QByteArray joinLines(const QList<QByteArray> &lines)
@@ -135,118 +134,123 @@ void compareSheets(const ChrSheet &actual, const ChrSheet &expected)
 struct RoundTrip
 {
     const char *name;
-    std::function<void(ChrSheet &)> edit;     // the sheet on screen
+    std::function<void(ChrSheet &)> edit; // the sheet on screen
     std::function<void(ChrSheet &)> expected; // what comes back, beyond the blanks before TxtC
 };
 
 const std::vector<RoundTrip> &roundTrips()
 {
     static const std::vector<RoundTrip> cases = {
-        {"full sheet", [](ChrSheet &) {}, [](ChrSheet &) {}},
-        {"blank sheet", [](ChrSheet &s) { s = ChrSheet(); }, [](ChrSheet &) {}},
-        {"three lines of notes",
-         [](ChrSheet &s) { s.TxtHst = "one\r\ntwo\r\nthree"; },
-         [](ChrSheet &) {}},
-        {"notes with a typed bar",
-         [](ChrSheet &s) { s.TxtHst = "a|b"; },
-         [](ChrSheet &s) { s.TxtHst = "a\r\nb"; }},
-        {"notes with LF line ends",
-         [](ChrSheet &s) { s.TxtHst = "one\ntwo\n"; },
-         [](ChrSheet &s) { s.TxtHst = "one\r\ntwo\r\n"; }},
-        {"values with double quotes",
-         [](ChrSheet &s) {
-             s.TxtC[0] = "\"Red\" Joe";
-             s.Txtm[2] = "Ally \"Bob\"";
-             s.TxtB[2] = "1";
-             s.TxtHst = "\"quoted\"";
-         },
-         [](ChrSheet &) {}},
-        {"blanks around values are removed",
-         [](ChrSheet &s) {
-             s.TxtC[3] = "  Nature  ";
-             s.Txt[0] = " 4 ";
-             s.TxtC[6] = " Path ";
-             s.Specialties[5] = "  Stunning ";
-         },
-         [](ChrSheet &s) {
-             s.TxtC[3] = "Nature";
-             s.Txt[0] = "4";
-             s.TxtC[6] = "Path";
-             s.Specialties[5] = "Stunning";
-         }},
-        {"weapon items keep their blanks",
-         [](ChrSheet &s) { s.cmbW = QStringList{"  Odd:  Item  "}; s.FirearmIndex = 0; },
-         [](ChrSheet &) {}},
-        {"rows after empty rows move up",
-         [](ChrSheet &s) {
-             s.TxtS = {};
-             s.TxtS1 = {};
-             s.TxtS[4] = "Auspex";
-             s.TxtS1[4] = "2";
-             s.TxtS1[6] = "3"; // a rating without a name is lost
-             s.Txtm = {};
-             s.TxtB = {};
-             s.TxtMF = {};
-             s.Txtm[9] = "Herd";
-             s.TxtB[9] = "4";
-             s.TxtB[10] = "5"; // likewise
-             s.TxtMF[15] = "Last merit";
-         },
-         [](ChrSheet &s) {
-             s.TxtS = {};
-             s.TxtS1 = {};
-             s.TxtS[0] = "Auspex";
-             s.TxtS1[0] = "2";
-             s.Txtm = {};
-             s.TxtB = {};
-             s.TxtMF = {};
-             s.Txtm[0] = "Herd";
-             s.TxtB[0] = "4";
-             s.TxtMF[0] = "Last merit";
-         }},
-        {"every row filled",
-         [](ChrSheet &s) {
-             for (int k = 0; k < 13; ++k) {
-                 s.TxtS[size_t(k)] = QStringLiteral("Disc %1").arg(k);
-                 s.TxtS1[size_t(k)] = QString::number(k % 6);
-             }
-             for (int k = 0; k < 16; ++k) {
-                 s.Txtm[size_t(k)] = QStringLiteral("Back %1").arg(k);
-                 s.TxtB[size_t(k)] = QString::number(k % 6);
-                 s.TxtMF[size_t(k)] = QStringLiteral("Merit %1").arg(k);
-             }
-             for (int i = 0; i <= 44; ++i)
-                 s.Specialties[size_t(i)] = QStringLiteral("Spec %1").arg(i);
-             for (int i = 0; i < 8; ++i)
-                 s.HtmlPost[size_t(i)] = QStringLiteral("H%1").arg(i);
-             s.thaumLevels = {"1", "2", "3", "4", "5"};
-             s.necroLevels = {"1", "2", "3"};
-         },
-         [](ChrSheet &) {}},
-        {"specialty slots past 44 are not stored",
-         [](ChrSheet &s) { s.Specialties[50] = "Never"; },
-         [](ChrSheet &s) { s.Specialties[50].clear(); }},
-        {"no weapon chosen",
-         [](ChrSheet &s) { s.FirearmIndex = -1; s.MeleeIndex = -1; },
-         [](ChrSheet &) {}},
-        {"no weapons carried",
-         [](ChrSheet &s) { s.cmbW.clear(); s.cmbM.clear(); s.FirearmIndex = -1; s.MeleeIndex = -1; },
-         [](ChrSheet &) {}},
-        {"HTML text over two lines",
-         [](ChrSheet &s) { s.HtmlPost[4] = "Line\r\nNext"; },
-         [](ChrSheet &) {}},
-        {"line breaks in a one-line value do not shift the file",
-         [](ChrSheet &s) { s.TxtC[5] = "Ex\r\ncop"; s.TxtC[6] = "Path\nof Night"; },
-         [](ChrSheet &s) { s.TxtC[5] = "Ex|cop"; s.TxtC[6] = "Path|of Night"; }},
-        {"characters beyond the code page",
-         [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb \u4e2d"); },
-         [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb ?"); }},
-        {"path level of blanks",
-         [](ChrSheet &s) { s.thaumLevels[1] = "  "; },
-         [](ChrSheet &s) { s.thaumLevels[1] = ""; }},
-        {"no picture",
-         [](ChrSheet &s) { s.picturePath.clear(); },
-         [](ChrSheet &) {}},
+        { "full sheet", [](ChrSheet &) {}, [](ChrSheet &) {} },
+        { "blank sheet", [](ChrSheet &s) { s = ChrSheet(); }, [](ChrSheet &) {} },
+        { "three lines of notes", [](ChrSheet &s) { s.TxtHst = "one\r\ntwo\r\nthree"; }, [](ChrSheet &) {} },
+        { "notes with a typed bar", [](ChrSheet &s) { s.TxtHst = "a|b"; }, [](ChrSheet &s) { s.TxtHst = "a\r\nb"; } },
+        { "notes with LF line ends", [](ChrSheet &s) { s.TxtHst = "one\ntwo\n"; },
+            [](ChrSheet &s) { s.TxtHst = "one\r\ntwo\r\n"; } },
+        { "values with double quotes",
+            [](ChrSheet &s) {
+                s.TxtC[0] = "\"Red\" Joe";
+                s.Txtm[2] = "Ally \"Bob\"";
+                s.TxtB[2] = "1";
+                s.TxtHst = "\"quoted\"";
+            },
+            [](ChrSheet &) {} },
+        { "blanks around values are removed",
+            [](ChrSheet &s) {
+                s.TxtC[3] = "  Nature  ";
+                s.Txt[0] = " 4 ";
+                s.TxtC[6] = " Path ";
+                s.Specialties[5] = "  Stunning ";
+            },
+            [](ChrSheet &s) {
+                s.TxtC[3] = "Nature";
+                s.Txt[0] = "4";
+                s.TxtC[6] = "Path";
+                s.Specialties[5] = "Stunning";
+            } },
+        { "weapon items keep their blanks",
+            [](ChrSheet &s) {
+                s.cmbW = QStringList { "  Odd:  Item  " };
+                s.FirearmIndex = 0;
+            },
+            [](ChrSheet &) {} },
+        { "rows after empty rows move up",
+            [](ChrSheet &s) {
+                s.TxtS = {};
+                s.TxtS1 = {};
+                s.TxtS[4] = "Auspex";
+                s.TxtS1[4] = "2";
+                s.TxtS1[6] = "3"; // a rating without a name is lost
+                s.Txtm = {};
+                s.TxtB = {};
+                s.TxtMF = {};
+                s.Txtm[9] = "Herd";
+                s.TxtB[9] = "4";
+                s.TxtB[10] = "5"; // likewise
+                s.TxtMF[15] = "Last merit";
+            },
+            [](ChrSheet &s) {
+                s.TxtS = {};
+                s.TxtS1 = {};
+                s.TxtS[0] = "Auspex";
+                s.TxtS1[0] = "2";
+                s.Txtm = {};
+                s.TxtB = {};
+                s.TxtMF = {};
+                s.Txtm[0] = "Herd";
+                s.TxtB[0] = "4";
+                s.TxtMF[0] = "Last merit";
+            } },
+        { "every row filled",
+            [](ChrSheet &s) {
+                for (int k = 0; k < 13; ++k) {
+                    s.TxtS[size_t(k)] = QStringLiteral("Disc %1").arg(k);
+                    s.TxtS1[size_t(k)] = QString::number(k % 6);
+                }
+                for (int k = 0; k < 16; ++k) {
+                    s.Txtm[size_t(k)] = QStringLiteral("Back %1").arg(k);
+                    s.TxtB[size_t(k)] = QString::number(k % 6);
+                    s.TxtMF[size_t(k)] = QStringLiteral("Merit %1").arg(k);
+                }
+                for (int i = 0; i <= 44; ++i)
+                    s.Specialties[size_t(i)] = QStringLiteral("Spec %1").arg(i);
+                for (int i = 0; i < 8; ++i)
+                    s.HtmlPost[size_t(i)] = QStringLiteral("H%1").arg(i);
+                s.thaumLevels = { "1", "2", "3", "4", "5" };
+                s.necroLevels = { "1", "2", "3" };
+            },
+            [](ChrSheet &) {} },
+        { "specialty slots past 44 are not stored", [](ChrSheet &s) { s.Specialties[50] = "Never"; },
+            [](ChrSheet &s) { s.Specialties[50].clear(); } },
+        { "no weapon chosen",
+            [](ChrSheet &s) {
+                s.FirearmIndex = -1;
+                s.MeleeIndex = -1;
+            },
+            [](ChrSheet &) {} },
+        { "no weapons carried",
+            [](ChrSheet &s) {
+                s.cmbW.clear();
+                s.cmbM.clear();
+                s.FirearmIndex = -1;
+                s.MeleeIndex = -1;
+            },
+            [](ChrSheet &) {} },
+        { "HTML text over two lines", [](ChrSheet &s) { s.HtmlPost[4] = "Line\r\nNext"; }, [](ChrSheet &) {} },
+        { "line breaks in a one-line value do not shift the file",
+            [](ChrSheet &s) {
+                s.TxtC[5] = "Ex\r\ncop";
+                s.TxtC[6] = "Path\nof Night";
+            },
+            [](ChrSheet &s) {
+                s.TxtC[5] = "Ex|cop";
+                s.TxtC[6] = "Path|of Night";
+            } },
+        { "characters beyond the code page", [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb \u4e2d"); },
+            [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb ?"); } },
+        { "path level of blanks", [](ChrSheet &s) { s.thaumLevels[1] = "  "; },
+            [](ChrSheet &s) { s.thaumLevels[1] = ""; } },
+        { "no picture", [](ChrSheet &s) { s.picturePath.clear(); }, [](ChrSheet &) {} },
     };
     return cases;
 }
@@ -263,7 +267,8 @@ private slots:
         const QList<QByteArray> got = written.split('\n');
         const QList<QByteArray> want = goldenBytes().split('\n');
         for (qsizetype i = 0; i < qMin(got.size(), want.size()); ++i)
-            QVERIFY2(got[i] == want[i], qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(QString::fromLatin1(got[i]))));
+            QVERIFY2(got[i] == want[i],
+                qPrintable(QStringLiteral("line %1: %2").arg(i + 1).arg(QString::fromLatin1(got[i]))));
         QCOMPARE(written, goldenBytes());
     }
 
@@ -330,7 +335,7 @@ private slots:
     {
         QTest::addColumn<int>("line");
         QTest::addColumn<QByteArray>("content"); // the whole line, without its end
-        QTest::addColumn<QString>("name");       // what TxtA(0) (line 8) or the notes (94) hold
+        QTest::addColumn<QString>("name"); // what TxtA(0) (line 8) or the notes (94) hold
         QTest::newRow("two characters") << 8 << QByteArray("ab") << QString();
         QTest::newRow("blanks around the quotes") << 8 << QByteArray("   \"Pool\"  ") << QStringLiteral("Pool");
         QTest::newRow("no quotes: first and last character go") << 8 << QByteArray("Pool") << QStringLiteral("oo");
@@ -452,53 +457,77 @@ private slots:
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("expected");
         using E = ChrReadError;
-        QTest::newRow("specialty 50") << QList<QByteArray>{"A50-Hidden"} << int(E::None) << "spec50" << "Hidden";
-        QTest::newRow("specialty 51") << QList<QByteArray>{"A51-Too far"} << int(E::SpecialtyIndex) << "" << "";
-        QTest::newRow("specialty -1") << QList<QByteArray>{"A-1-Before"} << int(E::SpecialtyIndex) << "" << "";
+        QTest::newRow("specialty 50") << QList<QByteArray> { "A50-Hidden" } << int(E::None) << "spec50"
+                                      << "Hidden";
+        QTest::newRow("specialty 51") << QList<QByteArray> { "A51-Too far" } << int(E::SpecialtyIndex) << ""
+                                      << "";
+        QTest::newRow("specialty -1") << QList<QByteArray> { "A-1-Before" } << int(E::SpecialtyIndex) << ""
+                                      << "";
         QTest::newRow("specialty without digits fills slot 0")
-            << QList<QByteArray>{"Axx-Zero"} << int(E::None) << "spec0" << "Zero";
+            << QList<QByteArray> { "Axx-Zero" } << int(E::None) << "spec0"
+            << "Zero";
         QTest::newRow("specialty value keeps its blanks")
-            << QList<QByteArray>{"A07- Keen "} << int(E::None) << "spec7" << " Keen ";
-        QTest::newRow("keys are case-sensitive") << QList<QByteArray>{"c-Lower"} << int(E::None) << "path" << "";
-        QTest::newRow("value after key not trimmed")
-            << QList<QByteArray>{"C- Spaced "} << int(E::None) << "path" << " Spaced ";
+            << QList<QByteArray> { "A07- Keen " } << int(E::None) << "spec7"
+            << " Keen ";
+        QTest::newRow("keys are case-sensitive") << QList<QByteArray> { "c-Lower" } << int(E::None) << "path"
+                                                 << "";
+        QTest::newRow("value after key not trimmed") << QList<QByteArray> { "C- Spaced " } << int(E::None) << "path"
+                                                     << " Spaced ";
         QTest::newRow("unknown keys ignored")
-            << QList<QByteArray>{"HT8-x", "TH5-x", "NC3-x", "ZZ-x", "x"} << int(E::None) << "path" << "";
+            << QList<QByteArray> { "HT8-x", "TH5-x", "NC3-x", "ZZ-x", "x" } << int(E::None) << "path"
+            << "";
         QTest::newRow("last line of a key wins")
-            << QList<QByteArray>{"C-First", "C-Second"} << int(E::None) << "path" << "Second";
+            << QList<QByteArray> { "C-First", "C-Second" } << int(E::None) << "path"
+            << "Second";
         QList<QByteArray> fourteen, sixteen, seventeenB1, seventeenB2, seventeenM1;
         for (int i = 0; i < 14; ++i)
             fourteen.append("D1-d" + QByteArray::number(i));
         const QList<QByteArray> thirteen = fourteen.mid(0, 13);
         for (int i = 0; i < 17; ++i) {
             if (i < 16)
-                sixteen << "B1-b" << "B2-1" << "M1-m";
+                sixteen << "B1-b"
+                        << "B2-1"
+                        << "M1-m";
             seventeenB1 << "B1-b";
             seventeenB2 << "B2-1";
             seventeenM1 << "M1-m";
         }
-        QTest::newRow("13 disciplines") << thirteen << int(E::None) << "disc12" << "d12";
-        QTest::newRow("14th discipline") << fourteen << int(E::TooManyDisciplines) << "" << "";
-        QTest::newRow("14th discipline rating")
-            << QList<QByteArray>(14, "D2-1") << int(E::TooManyDisciplines) << "" << "";
-        QTest::newRow("16 backgrounds") << sixteen << int(E::None) << "merit15" << "m";
-        QTest::newRow("17th background") << seventeenB1 << int(E::TooManyBackgrounds) << "" << "";
-        QTest::newRow("17th background rating") << seventeenB2 << int(E::TooManyBackgrounds) << "" << "";
-        QTest::newRow("17th merit") << seventeenM1 << int(E::TooManyBackgrounds) << "" << "";
-        QTest::newRow("firearm -1") << QList<QByteArray>{"F-a", "W1--1"} << int(E::None) << "firearm" << "-1";
-        QTest::newRow("firearm last item") << QList<QByteArray>{"F-a", "F-b", "F-c", "W1-2"} << int(E::None)
-                                           << "firearm" << "2";
+        QTest::newRow("13 disciplines") << thirteen << int(E::None) << "disc12"
+                                        << "d12";
+        QTest::newRow("14th discipline") << fourteen << int(E::TooManyDisciplines) << ""
+                                         << "";
+        QTest::newRow("14th discipline rating") << QList<QByteArray>(14, "D2-1") << int(E::TooManyDisciplines) << ""
+                                                << "";
+        QTest::newRow("16 backgrounds") << sixteen << int(E::None) << "merit15"
+                                        << "m";
+        QTest::newRow("17th background") << seventeenB1 << int(E::TooManyBackgrounds) << ""
+                                         << "";
+        QTest::newRow("17th background rating") << seventeenB2 << int(E::TooManyBackgrounds) << ""
+                                                << "";
+        QTest::newRow("17th merit") << seventeenM1 << int(E::TooManyBackgrounds) << ""
+                                    << "";
+        QTest::newRow("firearm -1") << QList<QByteArray> { "F-a", "W1--1" } << int(E::None) << "firearm"
+                                    << "-1";
+        QTest::newRow("firearm last item")
+            << QList<QByteArray> { "F-a", "F-b", "F-c", "W1-2" } << int(E::None) << "firearm"
+            << "2";
         QTest::newRow("firearm past the list")
-            << QList<QByteArray>{"F-a", "F-b", "F-c", "W1-5"} << int(E::WeaponIndex) << "" << "";
-        QTest::newRow("firearm below -1") << QList<QByteArray>{"F-a", "W1--2"} << int(E::WeaponIndex) << "" << "";
-        QTest::newRow("firearm not a number") << QList<QByteArray>{"F-a", "W1-x"} << int(E::WeaponIndex) << "" << "";
-        QTest::newRow("firearm empty") << QList<QByteArray>{"F-a", "W1-"} << int(E::WeaponIndex) << "" << "";
+            << QList<QByteArray> { "F-a", "F-b", "F-c", "W1-5" } << int(E::WeaponIndex) << ""
+            << "";
+        QTest::newRow("firearm below -1") << QList<QByteArray> { "F-a", "W1--2" } << int(E::WeaponIndex) << ""
+                                          << "";
+        QTest::newRow("firearm not a number") << QList<QByteArray> { "F-a", "W1-x" } << int(E::WeaponIndex) << ""
+                                              << "";
+        QTest::newRow("firearm empty") << QList<QByteArray> { "F-a", "W1-" } << int(E::WeaponIndex) << ""
+                                       << "";
         QTest::newRow("firearm before its items is skipped")
-            << QList<QByteArray>{"W1-7", "F-a"} << int(E::None) << "firearm" << "-1";
-        QTest::newRow("melee past the list") << QList<QByteArray>{"M-a", "W2-1"} << int(E::WeaponIndex) << "" << "";
-        QTest::newRow("melee with blanks") << QList<QByteArray>{"M-a", "M-b", "W2- 1 "} << int(E::None)
-                                           << "melee" << "1";
-        QTest::newRow("short lines ignored") << QList<QByteArray>{"", "C", "C-Path"} << int(E::None) << "path"
+            << QList<QByteArray> { "W1-7", "F-a" } << int(E::None) << "firearm"
+            << "-1";
+        QTest::newRow("melee past the list") << QList<QByteArray> { "M-a", "W2-1" } << int(E::WeaponIndex) << ""
+                                             << "";
+        QTest::newRow("melee with blanks") << QList<QByteArray> { "M-a", "M-b", "W2- 1 " } << int(E::None) << "melee"
+                                           << "1";
+        QTest::newRow("short lines ignored") << QList<QByteArray> { "", "C", "C-Path" } << int(E::None) << "path"
                                              << "Path";
     }
     void keyedLines()
@@ -534,12 +563,12 @@ private slots:
 
     void weaponChoiceFlags()
     {
-        ChrReadResult r = readChrSheet(withKeyed({"W1-3", "W2-0"}));
+        ChrReadResult r = readChrSheet(withKeyed({ "W1-3", "W2-0" }));
         QVERIFY(r.ok);
         QVERIFY(!r.firearmChosen && !r.meleeChosen); // both lists empty: nothing to select
         QVERIFY(!r.bloodPoolRead && !r.bloodPerTurnRead);
         QCOMPARE(r.sheet.FirearmIndex, qint16(-1));
-        r = readChrSheet(withKeyed({"M-a", "W2--1"}));
+        r = readChrSheet(withKeyed({ "M-a", "W2--1" }));
         QVERIFY(r.meleeChosen);
         QCOMPARE(r.sheet.MeleeIndex, qint16(-1));
     }
@@ -585,12 +614,24 @@ private slots:
                 QByteArray &l = lines[at];
                 const int pos = rng.bounded(int(l.size()) + 1);
                 switch (rng.bounded(7)) {
-                case 0: lines.removeAt(at); break;
-                case 1: lines.insert(at, QByteArray(l)); break;
-                case 2: l.insert(pos, char(rng.bounded(256))); break;
-                case 3: l.insert(pos, "\r\"|"[rng.bounded(3)]); break;
-                case 4: lines = lines.mid(0, at); break;
-                case 5: l = "\"A" + QByteArray::number(rng.bounded(60) - 5) + "-x\"\r"; break;
+                case 0:
+                    lines.removeAt(at);
+                    break;
+                case 1:
+                    lines.insert(at, QByteArray(l));
+                    break;
+                case 2:
+                    l.insert(pos, char(rng.bounded(256)));
+                    break;
+                case 3:
+                    l.insert(pos, "\r\"|"[rng.bounded(3)]);
+                    break;
+                case 4:
+                    lines = lines.mid(0, at);
+                    break;
+                case 5:
+                    l = "\"A" + QByteArray::number(rng.bounded(60) - 5) + "-x\"\r";
+                    break;
                 default:
                     l = "\"W" + QByteArray::number(1 + rng.bounded(2)) + "-" + QByteArray::number(rng.bounded(6) - 2)
                         + "\"\r";
@@ -638,10 +679,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("opened");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("two words") << " anne marie" << "anne Marie's Dice" << "anne marie's Dice";
-        QTest::newRow("empty") << "" << "'s Dice" << "'s Dice";
-        QTest::newRow("double blank") << "al  bo x" << "al  Bo X's Dice" << "al  bo x's Dice";
-        QTest::newRow("trailing blanks") << "zed  " << "zed's Dice" << "zed's Dice";
+        QTest::newRow("two words") << " anne marie"
+                                   << "anne Marie's Dice"
+                                   << "anne marie's Dice";
+        QTest::newRow("empty") << ""
+                               << "'s Dice"
+                               << "'s Dice";
+        QTest::newRow("double blank") << "al  bo x"
+                                      << "al  Bo X's Dice"
+                                      << "al  bo x's Dice";
+        QTest::newRow("trailing blanks") << "zed  "
+                                         << "zed's Dice"
+                                         << "zed's Dice";
     }
     void captions()
     {

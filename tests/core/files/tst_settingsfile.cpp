@@ -12,12 +12,12 @@ Settings fullSettings()
     Settings s;
     s.drive = "/";
     s.folder = "/home/anne/sheets";
-    s.windowEdges = {3000, 1200.5, -150, 0, 7000, 2000, 100, 200, 300, 400};
+    s.windowEdges = { 3000, 1200.5, -150, 0, 7000, 2000, 100, 200, 300, 400 };
     s.BackgroundPath = "/opt/vantry/castle.jpg";
-    s.ColorTable = {0, qint32(0x80000008u), 16777215};
-    s.colorRead = {true, true, true};
+    s.ColorTable = { 0, qint32(0x80000008u), 16777215 };
+    s.colorRead = { true, true, true };
     s.chkShow = 1;
-    s.recentFiles = {"/home/anne/a.chr", "/home/anne/b.chr", "/home/anne/c.txt", "/home/anne/d.chr"};
+    s.recentFiles = { "/home/anne/a.chr", "/home/anne/b.chr", "/home/anne/c.txt", "/home/anne/d.chr" };
     return s;
 }
 
@@ -53,10 +53,11 @@ class tst_SettingsFile : public QObject
 private slots:
     void writtenBytes()
     {
-        const QByteArray expected = "/\r\n/home/anne/sheets\r\n 3000 \r\n 1200.5 \r\n-150 \r\n 0 \r\n 7000 \r\n 2000 \r\n"
-                                    " 100 \r\n 200 \r\n 300 \r\n 400 \r\n/opt/vantry/castle.jpg\r\n 0 \r\n-2147483640 \r\n"
-                                    " 16777215 \r\n1\r\nM/home/anne/a.chr\r\nM/home/anne/b.chr\r\nM/home/anne/c.txt\r\n"
-                                    "M/home/anne/d.chr\r\n";
+        const QByteArray expected
+            = "/\r\n/home/anne/sheets\r\n 3000 \r\n 1200.5 \r\n-150 \r\n 0 \r\n 7000 \r\n 2000 \r\n"
+              " 100 \r\n 200 \r\n 300 \r\n 400 \r\n/opt/vantry/castle.jpg\r\n 0 \r\n-2147483640 \r\n"
+              " 16777215 \r\n1\r\nM/home/anne/a.chr\r\nM/home/anne/b.chr\r\nM/home/anne/c.txt\r\n"
+              "M/home/anne/d.chr\r\n";
         QCOMPARE(writeSettings(fullSettings()), expected);
     }
 
@@ -81,13 +82,27 @@ private slots:
         QFETCH(int, edit);
         Settings s = fullSettings();
         switch (edit) {
-        case 0: s.chkShow = 2; break;
-        case 1: s.chkShow = 0; break;
-        case 2: s.recentFiles[1].clear(); break;
-        case 3: s.recentFiles[0] = "  /x y.chr "; break;
-        case 4: s.colorRead = {false, false, false}; break;
-        case 5: s.windowEdges[0] = 1234.56789; break;
-        case 6: s.BackgroundPath = "/a\nb.jpg"; break;
+        case 0:
+            s.chkShow = 2;
+            break;
+        case 1:
+            s.chkShow = 0;
+            break;
+        case 2:
+            s.recentFiles[1].clear();
+            break;
+        case 3:
+            s.recentFiles[0] = "  /x y.chr ";
+            break;
+        case 4:
+            s.colorRead = { false, false, false };
+            break;
+        case 5:
+            s.windowEdges[0] = 1234.56789;
+            break;
+        case 6:
+            s.BackgroundPath = "/a\nb.jpg";
+            break;
         }
         const QList<QByteArray> lines = writeSettings(s).split('\n');
         QCOMPARE(lines.size(), 22);
@@ -112,7 +127,7 @@ private slots:
     {
         QTest::addColumn<int>("lines");
         QTest::addColumn<int>("groups");
-        const int ends[] = {0, 2, 6, 8, 10, 12, 13, 15, 16, 17, 21};
+        const int ends[] = { 0, 2, 6, 8, 10, 12, 13, 15, 16, 17, 21 };
         for (int g = 0; g <= 10; ++g) {
             QTest::addRow("after group %d", g) << ends[g] << g;
             if (g < 10 && ends[g + 1] - ends[g] > 1)
@@ -158,8 +173,7 @@ private slots:
         QTest::newRow("edge past single precision") << 3 << QByteArray("1E39") << false << true << -1.0;
         QTest::newRow("Monitor edge by leading number") << 9 << QByteArray("77 twips") << true << false << 77.0;
         QTest::newRow("Monitor edge no number gives 0") << 9 << QByteArray("left") << true << false << 0.0;
-        QTest::newRow("Necromancy edge past single precision")
-            << 12 << QByteArray("4e38") << false << true << -1.0;
+        QTest::newRow("Necromancy edge past single precision") << 12 << QByteArray("4e38") << false << true << -1.0;
         QTest::newRow("colour system number") << 15 << QByteArray("-2147483640 ") << true << false << -2147483640.0;
         QTest::newRow("colour half to even down") << 14 << QByteArray("2.5") << true << false << 2.0;
         QTest::newRow("colour half to even up") << 14 << QByteArray("3.5") << true << false << 4.0;
@@ -203,13 +217,13 @@ private slots:
     {
         QTest::addColumn<QList<QByteArray>>("lines"); // lines 18..21
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("no recent files") << QList<QByteArray>{"M", "M", "M", "M"} << QStringList{};
-        QTest::newRow("gaps close up") << QList<QByteArray>{"M", "M/a.chr", "M", "M/b.chr"}
-                                       << QStringList{"/a.chr", "/b.chr"};
-        QTest::newRow("blanks around a path") << QList<QByteArray>{"M  /a b.chr  ", "", "X", "M"}
-                                              << QStringList{"/a b.chr"};
-        QTest::newRow("any first character") << QList<QByteArray>{"Q/z.chr", "M", "M", "M"}
-                                             << QStringList{"/z.chr"};
+        QTest::newRow("no recent files") << QList<QByteArray> { "M", "M", "M", "M" } << QStringList {};
+        QTest::newRow("gaps close up") << QList<QByteArray> { "M", "M/a.chr", "M", "M/b.chr" }
+                                       << QStringList { "/a.chr", "/b.chr" };
+        QTest::newRow("blanks around a path")
+            << QList<QByteArray> { "M  /a b.chr  ", "", "X", "M" } << QStringList { "/a b.chr" };
+        QTest::newRow("any first character")
+            << QList<QByteArray> { "Q/z.chr", "M", "M", "M" } << QStringList { "/z.chr" };
     }
     void recentLines()
     {
@@ -255,8 +269,8 @@ private slots:
         // No drive or folder, no window place for the windows that keep their own; readable colours.
         for (int k = 1; k <= 8; ++k)
             QVERIFY(!r.given[size_t(k - 1)]);
-        QCOMPARE(r.settings.ColorTable, (std::array<qint32, 3>{0, 0x000080, 0xFFFFFF}));
-        QCOMPARE(r.settings.colorRead, (std::array<bool, 3>{true, true, true}));
+        QCOMPARE(r.settings.ColorTable, (std::array<qint32, 3> { 0, 0x000080, 0xFFFFFF }));
+        QCOMPARE(r.settings.colorRead, (std::array<bool, 3> { true, true, true }));
         QCOMPARE(r.settings.chkShow, qint16(0));
         QCOMPARE(r.recentCount, 0);
         QVERIFY(r.given[8] && r.given[11]);

@@ -16,24 +16,21 @@ private slots:
         QTest::addColumn<Recent>("before");
         QTest::addColumn<QString>("path");
         QTest::addColumn<Recent>("after");
-        QTest::newRow("first file") << Recent{} << "/s/a.chr" << Recent{"/s/a.chr", "", "", ""};
-        QTest::newRow("newest first") << Recent{"/s/a.chr", "", "", ""} << "/s/b.chr"
-                                      << Recent{"/s/b.chr", "/s/a.chr", "", ""};
-        QTest::newRow("same file twice stays once, first")
-            << Recent{"/s/a.chr", "/s/b.chr", "/s/c.chr", ""} << "/s/b.chr"
-            << Recent{"/s/b.chr", "/s/a.chr", "/s/c.chr", ""};
-        QTest::newRow("already first") << Recent{"/s/a.chr", "/s/b.chr", "", ""} << "/s/a.chr"
-                                       << Recent{"/s/a.chr", "/s/b.chr", "", ""};
-        QTest::newRow("fifth file drops the oldest")
-            << Recent{"/s/d.chr", "/s/c.chr", "/s/b.chr", "/s/a.chr"} << "/s/e.chr"
-            << Recent{"/s/e.chr", "/s/d.chr", "/s/c.chr", "/s/b.chr"};
+        QTest::newRow("first file") << Recent {} << "/s/a.chr" << Recent { "/s/a.chr", "", "", "" };
+        QTest::newRow("newest first") << Recent { "/s/a.chr", "", "", "" } << "/s/b.chr"
+                                      << Recent { "/s/b.chr", "/s/a.chr", "", "" };
+        QTest::newRow("same file twice stays once, first") << Recent { "/s/a.chr", "/s/b.chr", "/s/c.chr",
+            "" } << "/s/b.chr" << Recent { "/s/b.chr", "/s/a.chr", "/s/c.chr", "" };
+        QTest::newRow("already first") << Recent { "/s/a.chr", "/s/b.chr", "", "" } << "/s/a.chr"
+                                       << Recent { "/s/a.chr", "/s/b.chr", "", "" };
+        QTest::newRow("fifth file drops the oldest") << Recent { "/s/d.chr", "/s/c.chr", "/s/b.chr",
+            "/s/a.chr" } << "/s/e.chr" << Recent { "/s/e.chr", "/s/d.chr", "/s/c.chr", "/s/b.chr" };
         QTest::newRow("letter case makes two entries")
-            << Recent{"/s/a.chr", "", "", ""} << "/s/A.chr" << Recent{"/s/A.chr", "/s/a.chr", "", ""};
-        QTest::newRow("empty entries close up") << Recent{"", "/s/a.chr", "", "/s/b.chr"} << "/s/c.chr"
-                                                << Recent{"/s/c.chr", "/s/a.chr", "/s/b.chr", ""};
-        QTest::newRow("the oldest moving up is kept")
-            << Recent{"/s/d.chr", "/s/c.chr", "/s/b.chr", "/s/a.chr"} << "/s/a.chr"
-            << Recent{"/s/a.chr", "/s/d.chr", "/s/c.chr", "/s/b.chr"};
+            << Recent { "/s/a.chr", "", "", "" } << "/s/A.chr" << Recent { "/s/A.chr", "/s/a.chr", "", "" };
+        QTest::newRow("empty entries close up") << Recent { "", "/s/a.chr", "", "/s/b.chr" } << "/s/c.chr"
+                                                << Recent { "/s/c.chr", "/s/a.chr", "/s/b.chr", "" };
+        QTest::newRow("the oldest moving up is kept") << Recent { "/s/d.chr", "/s/c.chr", "/s/b.chr",
+            "/s/a.chr" } << "/s/a.chr" << Recent { "/s/a.chr", "/s/d.chr", "/s/c.chr", "/s/b.chr" };
     }
     void recentOrder()
     {
@@ -66,13 +63,18 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("sheet in a folder") << "/home/anne/sheets/anne.chr" << "/home/anne/sheets";
-        QTest::newRow("folder with a dot leaves the one above")
-            << "/home/anne/sheets.old/anne.chr" << "/home/anne";
-        QTest::newRow("sheet in the root") << "/anne.chr" << "/";
-        QTest::newRow("no extension") << "/home/anne/anne" << "/home/anne";
-        QTest::newRow("no folder before the dot") << "anne.chr" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("sheet in a folder") << "/home/anne/sheets/anne.chr"
+                                           << "/home/anne/sheets";
+        QTest::newRow("folder with a dot leaves the one above") << "/home/anne/sheets.old/anne.chr"
+                                                                << "/home/anne";
+        QTest::newRow("sheet in the root") << "/anne.chr"
+                                           << "/";
+        QTest::newRow("no extension") << "/home/anne/anne"
+                                      << "/home/anne";
+        QTest::newRow("no folder before the dot") << "anne.chr"
+                                                  << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void rememberedFolder()
     {
@@ -85,11 +87,16 @@ private slots:
     {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("path");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("blanks only") << "   " << "";
-        QTest::newRow("bare name in the remembered folder") << " anne.chr " << "/home/anne/anne.chr";
-        QTest::newRow("full path taken untrimmed") << "/tmp/x.chr " << "/tmp/x.chr ";
-        QTest::newRow("quotes are kept") << "\"/tmp/x.chr\"" << "\"/tmp/x.chr\"";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
+        QTest::newRow("bare name in the remembered folder") << " anne.chr "
+                                                            << "/home/anne/anne.chr";
+        QTest::newRow("full path taken untrimmed") << "/tmp/x.chr "
+                                                   << "/tmp/x.chr ";
+        QTest::newRow("quotes are kept") << "\"/tmp/x.chr\""
+                                         << "\"/tmp/x.chr\"";
     }
     void commandLine()
     {
