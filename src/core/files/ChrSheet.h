@@ -48,7 +48,8 @@
 //   6. The common tail (TxtWW, WPLeft, Label5, BPLeft, BloodPerTurn, SaveSettings, the Sabbat lists,
 //      LoadDice, frmSpec hidden, the point boxes, Label4, SetVal, Menuu, ThNec).
 // Within one key the last line wins; a window that wants every intermediate handler run can replay
-// keyedLines (all keyed lines that matched a key, in file order).
+// keyedLines (every keyed line the reader applied, in file order; a "W1-"/"W2-" line met while its
+// list was empty is not among them).
 #pragma once
 
 #include <QByteArray>
