@@ -6,6 +6,7 @@
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/GraphicalOption.h"
 #include "ui/platform/ControlEvents.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
@@ -62,13 +63,9 @@ void SheetPart::build(QWidget *client)
     static const char *const pageCaptions[7] = {"Demographics", "Attributes", "Disciplines", "Backgrounds",
                                                 "Merits/Flaws", "Notes",      "Image"};
     for (int i = 0; i < 7; ++i) {
-        optA[i] = new QRadioButton(QString::fromLatin1(pageCaptions[i]), client);
+        optA[i] = new GraphicalOption(QString::fromLatin1(pageCaptions[i]), client);
         optA[i]->setObjectName(QStringLiteral("optA%1").arg(i));
         setTwipsGeometry(optA[i], 90 + (i % 3) * 1450, 420 + (i / 3) * 270, 1420, 255);
-        // A graphical option: drawn as a button, pressed while it is the chosen page.
-        optA[i]->setStyleSheet(QStringLiteral("QRadioButton { border: 1px solid #707070; padding-left: 4px; }"
-                                              "QRadioButton::indicator { width: 0px; height: 0px; }"
-                                              "QRadioButton:checked { background-color: #5a0a0a; }"));
         optAGroup.add(optA[i]);
     }
     for (int i = 0; i < 7; ++i) {
@@ -131,6 +128,8 @@ void SheetPart::buildAttributes(QFrame *page)
 {
     constexpr double pitch = 270, top = 45, columnWidth = 1466;
     auto rowTop = [&](int row) { return top + (row < 3 ? row : row + 1) * pitch; };
+    QFont captionFont = page->font();
+    captionFont.setPointSizeF(7);
     for (int row = 0; row < 15; ++row) {
         for (int column = 0; column < 3; ++column) {
             const int i = ratingGridAt(row, column);
@@ -140,8 +139,8 @@ void SheetPart::buildAttributes(QFrame *page)
                 Chk1[i] = new QCheckBox(QString::fromLatin1(t.caption), page);
                 Chk1[i]->setProperty("Tag", QString::fromLatin1(t.key));
                 Chk1[i]->setToolTip(QString::fromLatin1(t.printed));
+                Chk1[i]->setFont(captionFont);
                 setTwipsGeometry(Chk1[i], left, rowTop(row), 1150, 255);
-                Chk1[i]->setStyleSheet(QStringLiteral("QCheckBox { spacing: 2px; font-size: 7pt; }"));
             } else {
                 const int k = i - kFirstCustomTrait;
                 TxtA[k] = textBox(page, left, rowTop(row), 1130, 255);
@@ -151,6 +150,7 @@ void SheetPart::buildAttributes(QFrame *page)
         }
     }
     label(page, QStringLiteral("Abilities"), 1900, top + 3 * pitch + 15, 1000);
+
 }
 
 void SheetPart::buildDisciplines(QFrame *page)
