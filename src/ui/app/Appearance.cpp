@@ -5,5 +5,6 @@ namespace vantry {
 
 void frmMain::ApplyBackground() { }
 void frmMain::SetDownColors() { }
+void frmMain::Colors(int) { }
 
 } // namespace vantry

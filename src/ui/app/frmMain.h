@@ -73,6 +73,7 @@ public:
     // that owns it (the file named beside it), so the order of the Load steps never changes.
     void ApplyBackground(); // ui/app/Appearance.cpp
     void SetDownColors();   // ui/app/Appearance.cpp
+    void Colors(int index); // ui/app/Appearance.cpp: applies ColorTable(index) to its list
     void Dataa();           // ui/roller/Dataa.cpp: the game tables and the weapon files
     void FillBrawlList();   // ui/combat/ManeuverLists.cpp
     void FillMeleeList();   // ui/combat/ManeuverLists.cpp
