@@ -246,11 +246,11 @@ QByteArray writeChrSheet(const ChrSheet &s)
     for (const QString &item : s.cmbW)
         w.put(u"F-", oneLine(item));
     for (int i = 0; i <= 44; ++i) {
-        const QString spec = cleanValue(s.Specialties[size_t(i)]);
-        if (spec.isEmpty())
+        const QString specialty = cleanValue(s.Specialties[size_t(i)]);
+        if (specialty.isEmpty())
             continue;
         const QString key = QLatin1Char('A') + QString::number(i).rightJustified(2, u'0') + QLatin1Char('-');
-        w.put(key, spec);
+        w.put(key, specialty);
     }
     for (int k = 0; k < 13; ++k) {
         const QString name = cleanValue(s.TxtS[size_t(k)]);

@@ -70,7 +70,7 @@ frmWeap &Program::weap() { return load(m_weap, *this); }
 frmThaum &Program::thaum() { return load(m_thaum, *this); }
 frmNecro &Program::necro() { return load(m_necro, *this); }
 frmBench &Program::bench() { return load(m_bench, *this); }
-frmSpec &Program::spec() { return load(m_spec, *this); }
+frmSpec &Program::specialty() { return load(m_spec, *this); }
 frmHTML &Program::html() { return load(m_html, *this); }
 frmHist &Program::hist() { return load(m_hist, *this); }
 

@@ -43,7 +43,7 @@ public:
     frmThaum &thaum();
     frmNecro &necro();
     frmBench &bench();
-    frmSpec &spec();
+    frmSpec &specialty();
     frmHTML &html();
     frmHist &hist();
 

@@ -145,7 +145,7 @@ void frmMain::loadStep(int step)
             moveTwips(panel, 90, 0);
         break;
     case 8:
-        P.spec().hide();
+        P.specialty().hide();
         break;
     case 9:
         M.LastManeuver = 90;

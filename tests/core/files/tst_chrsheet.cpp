@@ -457,17 +457,17 @@ private slots:
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("expected");
         using E = ChrReadError;
-        QTest::newRow("specialty 50") << QList<QByteArray> { "A50-Hidden" } << int(E::None) << "spec50"
+        QTest::newRow("specialty 50") << QList<QByteArray> { "A50-Hidden" } << int(E::None) << "specialty50"
                                       << "Hidden";
         QTest::newRow("specialty 51") << QList<QByteArray> { "A51-Too far" } << int(E::SpecialtyIndex) << ""
                                       << "";
         QTest::newRow("specialty -1") << QList<QByteArray> { "A-1-Before" } << int(E::SpecialtyIndex) << ""
                                       << "";
         QTest::newRow("specialty without digits fills slot 0")
-            << QList<QByteArray> { "Axx-Zero" } << int(E::None) << "spec0"
+            << QList<QByteArray> { "Axx-Zero" } << int(E::None) << "specialty0"
             << "Zero";
         QTest::newRow("specialty value keeps its blanks")
-            << QList<QByteArray> { "A07- Keen " } << int(E::None) << "spec7"
+            << QList<QByteArray> { "A07- Keen " } << int(E::None) << "specialty7"
             << " Keen ";
         QTest::newRow("keys are case-sensitive") << QList<QByteArray> { "c-Lower" } << int(E::None) << "path"
                                                  << "";
@@ -546,8 +546,8 @@ private slots:
         }
         const ChrSheet &s = r.sheet;
         QString actual;
-        if (check.startsWith("spec"))
-            actual = s.Specialties[check.mid(4).toUInt()];
+        if (check.startsWith("specialty"))
+            actual = s.Specialties[check.mid(9).toUInt()];
         else if (check == "path")
             actual = s.TxtC[6];
         else if (check == "disc12")
