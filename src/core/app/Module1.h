@@ -3,6 +3,9 @@
 // the subsystem named beside it.
 #pragma once
 
+#include "core/roller/GameTables.h"
+#include "core/roller/PathRoll.h"
+
 #include <QString>
 #include <array>
 
@@ -37,6 +40,11 @@ struct Module1
     QString ActionText;
     qint16 LastAction = 51;
     qint16 LastManeuver = 90;
+    GameTables Tables; // the built-in game tables, built once at start-up by Dataa
+
+    // Discipline tables (Thaumaturgy and Necromancy powers and rituals), read once at start-up
+    ThaumTableRows ThaumTable;
+    NecroTableRows NecroTable;
 
     // Roll code and history
     qint16 RollCounter = 0;
