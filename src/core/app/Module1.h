@@ -17,6 +17,7 @@ struct Module1
     std::array<QString, 51> Specialties; // slot i: the specialty of trait i (0..44); 45..50 unused
     std::array<qint32, 5> ColorTable{}; // 0 text, 1 highlight, 2 input background; 3 never set; 4 unused
     bool ColorsRead = false;            // the stored colours came from the settings file
+    std::array<bool, 3> ColorRead{};    // per colour 0..2: read from the settings file (else written as designed)
     QString BackgroundPath;
     QString SheetPath;
 
@@ -30,6 +31,7 @@ struct Module1
     // Roller
     qint16 BPLeft = 0;
     qint16 WPLeft = 0;
+    qint16 BloodPerTurn = 0; // the blood points a turn allows, set when a sheet is opened
     qint16 HoldEvents = 0; // 1 while code resets the roller or ticks trait boxes
     qint16 KeepFocus = 0;  // 1 while a weapon, ammunition or maneuver handler builds the pool
     qint16 PoolSum = 0;
@@ -58,6 +60,7 @@ struct Module1
     // HTML post
     QString CopyHeader;
     QString CopyFooter;
+    std::array<QString, 8> HtmlPost; // the post's slots, stored with the sheet ("HT0-".."HT7-")
 };
 
 } // namespace vantry
