@@ -7,57 +7,136 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 namespace vantry {
+
+namespace {
+
+QLabel *caption(QWidget *parent, const QString &text, double left, double top, double width)
+{
+    auto *l = new QLabel(text, parent);
+    setTwipsGeometry(l, left, top, width, 225);
+    return l;
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &text, const QString &toolTip, double left, double top,
+                    double width)
+{
+    auto *c = new QCheckBox(text, parent);
+    c->setToolTip(toolTip);
+    setTwipsGeometry(c, left, top, width, 255);
+    return c;
+}
+
+QPushButton *button(QWidget *parent, const QString &text, const QString &toolTip, double left, double top,
+                    double width)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setToolTip(toolTip);
+    setTwipsGeometry(b, left, top, width, 315);
+    return b;
+}
+
+// Another part may already listen to the same event of a sheet control; both run, theirs first.
+void chain(std::function<void()> &slot, std::function<void()> handler)
+{
+    if (!slot) {
+        slot = std::move(handler);
+        return;
+    }
+    slot = [first = slot, handler = std::move(handler)] {
+        first();
+        handler();
+    };
+}
+
+} // namespace
 
 RollerPart::RollerPart(frmMain &window) : w(window) { }
 
 void RollerPart::build(QWidget *client)
 {
-    auto *caption = new QLabel(QStringLiteral("Action:"), client);
-    setTwipsGeometry(caption, 90, 2130, 700, 225);
+    layOut(client);
+    connectHandlers();
+    connectSheet();
+}
+
+// The roller stands in the left half of the window, between the point-box tracks and the result box.
+void RollerPart::layOut(QWidget *client)
+{
+    caption(client, QStringLiteral("Action:"), 90, 2145, 600);
     cmbAct = new QComboBox(client);
     cmbAct->setObjectName(QStringLiteral("cmbAct"));
+    cmbAct->setToolTip(QStringLiteral("Select an Action to perform"));
     cmbAct->setMaxVisibleItems(20);
-    setTwipsGeometry(cmbAct, 800, 2100, 2100, 300);
+    setTwipsGeometry(cmbAct, 700, 2100, 3700, 315);
 
-    auto *diceCaption = new QLabel(QStringLiteral("Dice Pool:"), client);
-    setTwipsGeometry(diceCaption, 2950, 2130, 450, 225);
+    caption(client, QStringLiteral("Dice Pool:"), 90, 2505, 750);
     Dice = new QComboBox(client);
+    Dice->setObjectName(QStringLiteral("Dice"));
     Dice->setEditable(true);
-    setTwipsGeometry(Dice, 3400, 2100, 650, 300);
-    auto *diffCaption = new QLabel(QStringLiteral("Diff:"), client);
-    setTwipsGeometry(diffCaption, 2950, 2460, 450, 225);
+    Dice->setInsertPolicy(QComboBox::NoInsert);
+    setTwipsGeometry(Dice, 850, 2460, 720, 315);
+    caption(client, QStringLiteral("Diff:"), 1690, 2505, 400);
     Diff = new QComboBox(client);
+    Diff->setObjectName(QStringLiteral("Diff"));
     Diff->setEditable(true);
-    setTwipsGeometry(Diff, 3400, 2430, 650, 300);
+    Diff->setInsertPolicy(QComboBox::NoInsert);
+    setTwipsGeometry(Diff, 2100, 2460, 720, 315);
     for (int i = 2; i <= 25; ++i)
         Dice->addItem(QString::number(i));
     for (int i = 1; i <= 10; ++i)
         Diff->addItem(QString::number(i));
+    const QString specialToolTip = QStringLiteral("If selected, every 10 you get adds one die to the Dice Pool.");
+    Check1[0] = checkBox(client, QStringLiteral("Specialized"), specialToolTip, 2950, 2490, 1450);
+    // Its place is on the brawl panel, which the combat part lays out.
+    Check1[1] = checkBox(client, QStringLiteral("Specialization"), specialToolTip, 0, 0, 1450);
+    Check1[1]->hide();
 
     Text2 = new QLabel(client);
     Text2->setObjectName(QStringLiteral("Text2"));
-    setTwipsGeometry(Text2, 90, 2460, 2800, 225);
+    Text2->setWordWrap(true);
+    Text2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Text2->setFrameShape(QFrame::Panel);
+    Text2->setFrameShadow(QFrame::Sunken);
+    setTwipsGeometry(Text2, 90, 2850, 4310, 405);
 
-    static const char *const healthCaptions[6] = {"Bruised", "Hurt", "Injured", "Wounded", "Mauled", "Crippled"};
-    for (int i = 0; i < 6; ++i) {
-        optHealth[i] = new QRadioButton(QString::fromLatin1(healthCaptions[i]), client);
-        setTwipsGeometry(optHealth[i], 90 + (i % 3) * 1400, 2800 + (i / 3) * 270, 1380, 255);
-        optHealthGroup.add(optHealth[i]);
+    for (int i = 0; i < kHealthLevelCount; ++i) {
+        const HealthLevel &level = healthLevels()[size_t(i)];
+        optHealth[size_t(i)] = new QRadioButton(QString::fromLatin1(level.caption), client);
+        optHealth[size_t(i)]->setObjectName(QStringLiteral("optHealth%1").arg(i));
+        optHealth[size_t(i)]->setProperty("Tag", QString::number(level.penalty));
+        optHealth[size_t(i)]->setToolTip(QString::fromLatin1(level.toolTip));
+        setTwipsGeometry(optHealth[size_t(i)], 90 + (i % 3) * 1440, 3330 + (i / 3) * 270, 1400, 255);
+        optHealthGroup.add(optHealth[size_t(i)]);
     }
 
     cmbBP = new QComboBox(client);
     cmbBP->setToolTip(QStringLiteral("How many BPs you wanna use?"));
-    setTwipsGeometry(cmbBP, 90, 3400, 700, 300);
+    setTwipsGeometry(cmbBP, 90, 3915, 700, 315);
     cmbBP1 = new QComboBox(client);
     cmbBP1->setToolTip(QStringLiteral("What you using BPs for?"));
-    setTwipsGeometry(cmbBP1, 850, 3400, 1700, 300);
-    chkShow = new QCheckBox(QStringLiteral("Show Rolls"), client);
-    chkShow->setToolTip(QStringLiteral("Show the dice rolled."));
-    setTwipsGeometry(chkShow, 2700, 3400, 1400, 255);
+    setTwipsGeometry(cmbBP1, 850, 3915, 1600, 315);
+    chkWP = checkBox(client, QStringLiteral("WP"), QStringLiteral("Spend a WP on the next Roll."), 2550, 3945, 650);
+    chkShow = checkBox(client, QStringLiteral("Show Rolls"), QStringLiteral("Show the dice rolled."), 3250, 3945, 1150);
+
+    ChkRoll = button(client, QStringLiteral("Roll"), QStringLiteral("Rattle, Rattle!"), 90, 4260, 1100);
+    ChkRoll->setCheckable(true);
+    Command4 = button(client, QStringLiteral("&Reset"), QStringLiteral("Reset the Roller, keep the character."), 1290,
+                      4260, 1300);
+    Command2 = button(client, QStringLiteral("&Clear Results"), QStringLiteral("Clear the Results window"), 2690, 4260,
+                      1710);
+    Command1 = new QPushButton(QStringLiteral("Roll it!"), client);
+    Command1->hide();
+
+    TxtD = new QLineEdit(client);
+    TxtD->setToolTip(QStringLiteral("Add'l Dice"));
+    TxtD->hide();
 
     Results = new QPlainTextEdit(client);
     Results->setObjectName(QStringLiteral("Results"));
@@ -69,19 +148,49 @@ void RollerPart::build(QWidget *client)
     Text1->hide();
     Record = new QCheckBox(QStringLiteral("Monitor"), client);
     Record->hide();
-
-    ControlEvents::on(cmbAct).keyPress = [this](int &k) { cmbAct_KeyPress(k); };
 }
 
-void RollerPart::cmbAct_KeyPress(int &keyAscii)
+void RollerPart::connectHandlers()
 {
-    if (keyAscii == 13) {
-        keyAscii = 0;
-        Command1_Click();
+    QObject::connect(cmbAct, &QComboBox::currentIndexChanged, &w, [this] { cmbAct_Click(); });
+    auto &act = ControlEvents::on(cmbAct);
+    act.keyPress = [this](int &k) { cmbAct_KeyPress(k); };
+    act.keyUp = [this](int &k, int) { cmbAct_KeyUp(k); };
+    ControlEvents::on(Dice).keyPress = [this](int &k) { Dice_KeyPress(k); };
+    ControlEvents::on(Diff).keyPress = [this](int &k) { Diff_KeyPress(k); };
+    ControlEvents::on(TxtD).keyPress = [this](int &k) { TxtD_KeyPress(k); };
+
+    for (int i = 0; i < 2; ++i)
+        QObject::connect(Check1[size_t(i)], &QCheckBox::toggled, &w, [this, i] { Check1_Click(i); });
+
+    QObject::connect(&optHealthGroup, &OptionGroup::clicked, &w, [this](int i) { optHealth_Click(i); });
+    for (int i = 0; i < kHealthLevelCount; ++i) {
+        auto &h = ControlEvents::on(optHealth[size_t(i)]);
+        // The second press of a double-click clicks the option again; the levels are cleared once the
+        // button is released, so the double-click ends with no level.
+        h.dblClick = [this, i] { m_healthDblClicked[size_t(i)] = true; };
+        h.mouseUp = [this, i](int, int, int, int) {
+            if (!m_healthDblClicked[size_t(i)])
+                return;
+            m_healthDblClicked[size_t(i)] = false;
+            QTimer::singleShot(0, &w, [this, i] { optHealth_DblClick(i); });
+        };
     }
+
+    QObject::connect(Command4, &QPushButton::clicked, &w, [this] { Command4_Click(); });
+    QObject::connect(Command1, &QPushButton::clicked, &w, [this] { Command1_Click(); });
 }
 
-void RollerPart::cmbAct_Click() { }
+void RollerPart::connectSheet()
+{
+    SheetPart &s = w.sheet;
+    for (int i = 0; i < kTraitBoxCount; ++i)
+        QObject::connect(s.Chk1[size_t(i)], &QCheckBox::toggled, &w, [this, i] { Chk1_Click(i); });
+    for (int k = 0; k < kCustomAbilityCount; ++k)
+        chain(ControlEvents::on(s.TxtA[size_t(k)]).dblClick, [this, k] { TxtA_DblClick(k); });
+    for (int k = 0; k < kDisciplineCount; ++k)
+        chain(ControlEvents::on(s.TxtS[size_t(k)]).click, [this, k] { TxtS_Click(k); });
+}
 
 void RollerPart::Command1_Click() { }
 

@@ -1,14 +1,24 @@
 // The roller on the main window: the action list, the pool and difficulty boxes, the formula, the
-// result box and the controls around a roll.
+// health levels, the result box and the controls around a roll, with the handlers that choose an
+// action and build its dice pool from the picks on the sheet. A trait, custom ability or discipline
+// is picked into the pool by its tick, double-click or click; the picks show in white and their terms
+// in the formula `Text2`, which only this part writes.
 #pragma once
 
+#include "core/roller/PathRoll.h"
+#include "core/roller/PoolBuild.h"
+#include "core/roller/PoolFormula.h"
+#include "core/roller/SortedLists.h"
 #include "ui/platform/OptionGroup.h"
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
+class QFrame;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -22,28 +32,89 @@ class RollerPart
 {
 public:
     explicit RollerPart(frmMain &w);
+    // Builds the roller's controls and connects them and the sheet's pick controls (trait boxes,
+    // custom ability names, discipline names) to their handlers; the sheet must be built first.
     void build(QWidget *client);
 
-    QComboBox *cmbAct = nullptr; // the action list (sorted; each entry's data is its ActionList row)
-    QComboBox *Dice = nullptr;   // pool
-    QComboBox *Diff = nullptr;   // difficulty
-    QLabel *Text2 = nullptr;     // the pool formula
+    // The action list: sorted; each entry's item data (Qt::UserRole) is its row, in the action list
+    // for a built-in action and in the discipline table for a Thaumaturgy or Necromancy power.
+    QComboBox *cmbAct = nullptr;
+    QComboBox *Dice = nullptr; // pool, as text
+    QComboBox *Diff = nullptr; // difficulty, as text
+    QLabel *Text2 = nullptr;   // the pool formula; written through the formula methods below
     QPlainTextEdit *Results = nullptr;
     QPlainTextEdit *Text1 = nullptr; // hidden staging box of the general roll
     QCheckBox *Record = nullptr;     // hidden "Monitor" box: rolls are recorded while ticked
     QCheckBox *chkShow = nullptr;    // "Show Rolls"
+    QCheckBox *chkWP = nullptr;      // "WP": spend a willpower point on the next roll
+    QPushButton *ChkRoll = nullptr;  // "Roll": a check box drawn as a button
+    QPushButton *Command1 = nullptr; // hidden "Roll it!": the general roll
+    QPushButton *Command2 = nullptr; // "&Clear Results"
+    QPushButton *Command4 = nullptr; // "&Reset"
     QComboBox *cmbBP = nullptr;
     QComboBox *cmbBP1 = nullptr;
-    std::array<QRadioButton *, 6> optHealth{};
+    // 0 "Specialized" beside the roller; 1 "Specialization", shown on the brawl panel.
+    std::array<QCheckBox *, 2> Check1{};
+    QLineEdit *TxtD = nullptr; // "Add'l Dice": hidden, never filled, counts 0
+    std::array<QRadioButton *, kHealthLevelCount> optHealth{}; // Tag: the level's penalty
     OptionGroup optHealthGroup;
 
-    // Enter in the action list starts the general roll.
-    void cmbAct_KeyPress(int &keyAscii);
+    // Fills the action list without running its handler; nothing is chosen afterwards.
+    void setActionEntries(const std::vector<ListEntry> &entries);
+
+    // Choosing an action and the keys of the action list and of the pool and difficulty boxes.
     void cmbAct_Click();
+    void cmbAct_KeyPress(int &keyAscii);
+    void cmbAct_KeyUp(int &keyCode);
+    void Dice_KeyPress(int &keyAscii);
+    void Diff_KeyPress(int &keyAscii);
+
+    // The pool builders: the whole build for the chosen action, a path power's traits given as keys
+    // joined by "+" (the formula is left as its last piece), and the recount of the picks.
+    void LoadDice();
+    void LoadThaum(QString &formula);
+    void GetDice();
+
+    // Pick handlers, each given the index in its array.
+    void Chk1_Click(int index);
+    void Check1_Click(int index);
+    void TxtA_DblClick(int index);
+    void TxtS_Click(int index);
+    void optHealth_Click(int index);
+    void optHealth_DblClick(int index);
+    void TxtD_KeyPress(int &keyAscii);
+
+    // Reset: clears the picks, the health level, the blood and willpower choices and the formula, and
+    // deselects the action unless HoldEvents is 1.
+    void Command4_Click();
     void Command1_Click();
 
+    // The formula label.
+    const PoolFormula &formula() const { return m_formula; }
+    void setFormulaText(const QString &text);
+    void appendFormulaText(const QString &text);
+    void clearFormula();
+
+    bool customPicked(int k) const { return k >= 0 && k < kCustomAbilityCount && m_customPicked[size_t(k)]; }
+    bool disciplinePicked(int k) const { return k >= 0 && k < kDisciplineCount && m_disciplinePicked[size_t(k)]; }
+
 private:
+    void layOut(QWidget *client);
+    void connectHandlers();
+    void connectSheet();
+    void showFormula();
+    void readHealthLevel();
+    void setDice(const QString &text);
+    void placePanel(QFrame *panel);
+    void hidePanels();
+    void pathRoll(const PathTableRow *rows, int rowCount);
+    void showPick(QLineEdit *name, bool picked);
+
     frmMain &w;
+    PoolFormula m_formula;
+    std::array<bool, kCustomAbilityCount> m_customPicked{};
+    std::array<bool, kDisciplineCount> m_disciplinePicked{};
+    std::array<bool, kHealthLevelCount> m_healthDblClicked{};
 };
 
 } // namespace vantry

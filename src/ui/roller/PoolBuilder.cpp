@@ -1,0 +1,361 @@
+// Building the dice pool: the full build for the chosen action, a path power's build, the recount of
+// the picks, the pick handlers of the sheet's traits, custom abilities and disciplines, the health
+// levels, and Reset. Each handler that code runs by setting a control (a tick, a selection) is the
+// same one a user's click runs; HoldEvents and KeepFocus hold back the recount and the focus move.
+#include "ui/roller/RollerPart.h"
+
+#include "core/files/SettingsFile.h"
+#include "core/text/Numbers.h"
+#include "core/text/TextRules.h"
+#include "ui/app/frmMain.h"
+#include "ui/combat/AttackSteps.h"
+#include "ui/platform/Colors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace vantry {
+
+namespace {
+
+constexpr qint32 kPickedBack = 128; // dark red
+
+// The stored colours; before any were read from the settings, the design's, so an unpicked box never
+// turns black on black.
+qint32 storedColour(const Module1 &M, int index)
+{
+    return M.ColorsRead ? M.ColorTable[size_t(index)] : kDesignColors[size_t(index)];
+}
+
+QString tagOf(const QWidget *w) { return w->property("Tag").toString(); }
+
+} // namespace
+
+void RollerPart::setDice(const QString &text) { Dice->setEditText(text); }
+
+void RollerPart::showFormula() { Text2->setText(m_formula.text()); }
+
+void RollerPart::setFormulaText(const QString &text)
+{
+    m_formula.setText(text);
+    showFormula();
+}
+
+void RollerPart::appendFormulaText(const QString &text)
+{
+    m_formula.appendText(text);
+    showFormula();
+}
+
+void RollerPart::clearFormula()
+{
+    m_formula.clear();
+    showFormula();
+}
+
+void RollerPart::showPick(QLineEdit *name, bool picked)
+{
+    setForeColor(name, picked ? kWhite : storedColour(w.M, 0));
+    setBackColor(name, picked ? kPickedBack : storedColour(w.M, 2));
+}
+
+void RollerPart::readHealthLevel()
+{
+    const int level = optHealthGroup.selected();
+    if (level < 0) {
+        w.M.WoundPenalty = 0;
+        w.M.WoundLevel.clear();
+        return;
+    }
+    w.M.WoundPenalty = rating(tagOf(optHealth[size_t(level)]));
+    w.M.WoundLevel = optHealth[size_t(level)]->text();
+}
+
+void RollerPart::LoadDice()
+{
+    Module1 &M = w.M;
+    SheetPart &s = w.sheet;
+    M.PoolSum = 0;
+    readHealthLevel();
+    Check1[0]->setChecked(false);
+
+    const QString action = cmbAct->currentText();
+    const ActionPlan plan = planAction(M.Tables, action);
+    if (plan.row >= 0)
+        Diff->setEditText(plan.difficulty);
+
+    M.HoldEvents = 1;
+    Command4_Click();
+    M.HoldEvents = 0;
+    M.PoolSum = 0;
+    Check1[0]->setChecked(false);
+    M.PoolSpecs.clear();
+
+    // A trait or discipline that two words name is pooled once.
+    std::array<bool, kTraitBoxCount> pooledTrait{};
+    std::array<bool, kDisciplineCount> pooledDiscipline{};
+    for (const QString &word : plan.words) {
+        for (int i = 0; i < kTraitBoxCount; ++i) {
+            if (pooledTrait[size_t(i)] || tagOf(s.Chk1[size_t(i)]) != word)
+                continue;
+            pooledTrait[size_t(i)] = true;
+            s.Chk1[size_t(i)]->setChecked(true);
+            M.PoolSum = addClamped(M.PoolSum, rating(s.Txt[size_t(i)]->text()));
+            if (!M.Specialties[size_t(i)].isEmpty()) {
+                Check1[0]->setChecked(true);
+                appendSpecialty(M.PoolSpecs, M.Specialties[size_t(i)]);
+            }
+        }
+        for (int k = 0; k < kDisciplineCount; ++k) {
+            if (pooledDiscipline[size_t(k)] || !disciplineAnswers(s.TxtS[size_t(k)]->text(), word))
+                continue;
+            pooledDiscipline[size_t(k)] = true;
+            if (!m_disciplinePicked[size_t(k)])
+                TxtS_Click(k);
+            M.PoolSum = addClamped(M.PoolSum, rating(s.TxtS1[size_t(k)]->text()));
+        }
+    }
+
+    setDice(plainNumber(M.PoolSum)); // the extra dice count 0
+    M.ActionText.clear();
+    if (action.contains(QLatin1String("Willpower")))
+        setDice(plainNumber(rating(s.TxtV[3]->text())));
+
+    if (action == kDamageRoll)
+        damageRollStep(w);
+    if (action.contains(QLatin1String("Brawl")))
+        brawlStep(w);
+    if (action.contains(QLatin1String("Melee")))
+        meleeStep(w);
+    if (action == kFirearmAttack)
+        firearmStep(w);
+
+    setDice(lessPenalty(Dice->currentText(), M.WoundPenalty));
+    Diff->setEditText(boundDifficulty(Diff->currentText()));
+
+    if (action == kFirearmAttack && M.HoldEvents == 0) {
+        w.combat.Frame5->show();
+        chooseFirstFirearm(w);
+    } else if (M.KeepFocus != 1) {
+        w.focusActionList();
+    }
+    M.HoldEvents = 0;
+}
+
+void RollerPart::LoadThaum(QString &formula)
+{
+    Module1 &M = w.M;
+    SheetPart &s = w.sheet;
+    M.PoolSum = 0;
+    readHealthLevel();
+    Check1[0]->setChecked(false);
+
+    PathKeys split = pathRollKeys(formula);
+    formula = split.rest;
+    M.PoolSum = 0;
+    M.PoolSpecs.clear();
+    std::array<bool, kTraitBoxCount> pooled{};
+    for (const QString &key : split.keys) {
+        for (int i = 0; i < kTraitBoxCount; ++i) {
+            if (pooled[size_t(i)] || tagOf(s.Chk1[size_t(i)]) != key)
+                continue;
+            pooled[size_t(i)] = true;
+            s.Chk1[size_t(i)]->setChecked(true);
+            M.PoolSum = addClamped(M.PoolSum, rating(s.Txt[size_t(i)]->text()));
+        }
+    }
+    setDice(plainNumber(M.PoolSum));
+    M.ActionText.clear();
+    setDice(lessPenalty(Dice->currentText(), M.WoundPenalty));
+    w.focusActionList();
+    M.HoldEvents = 0;
+}
+
+void RollerPart::GetDice()
+{
+    Module1 &M = w.M;
+    SheetPart &s = w.sheet;
+    M.WoundPenalty = 0;
+    M.WoundLevel.clear();
+    Check1[0]->setChecked(false);
+    M.PoolSpecs.clear();
+    readHealthLevel();
+
+    PoolPicks picks;
+    for (int i = 0; i < kTraitBoxCount; ++i) {
+        picks.ticked[size_t(i)] = s.Chk1[size_t(i)]->isChecked();
+        if (picks.ticked[size_t(i)])
+            picks.ratings[size_t(i)] = s.Txt[size_t(i)]->text();
+    }
+    for (int k = 0; k < kCustomAbilityCount; ++k) {
+        picks.customPicked[size_t(k)] = m_customPicked[size_t(k)];
+        if (m_customPicked[size_t(k)])
+            picks.ratings[size_t(kFirstCustomTrait + k)] = s.Txt[size_t(kFirstCustomTrait + k)]->text();
+    }
+    for (int k = 0; k < kDisciplineCount; ++k) {
+        picks.disciplinePicked[size_t(k)] = m_disciplinePicked[size_t(k)];
+        if (m_disciplinePicked[size_t(k)])
+            picks.disciplineRatings[size_t(k)] = s.TxtS1[size_t(k)]->text();
+    }
+    picks.woundPenalty = M.WoundPenalty;
+    const Recount r = recount(picks, M.Specialties);
+    if (r.specialized)
+        Check1[0]->setChecked(true);
+    M.PoolSpecs = r.poolSpecs;
+    setDice(plainNumber(r.dice));
+}
+
+void RollerPart::Chk1_Click(int index)
+{
+    if (index < 0 || index >= kTraitBoxCount)
+        return;
+    Module1 &M = w.M;
+    SheetPart &s = w.sheet;
+    QCheckBox *box = s.Chk1[size_t(index)];
+    if (box->isChecked()) {
+        setForeColor(box, kWhite);
+        m_formula.add(index, box->toolTip() + trimBlanks(s.Txt[size_t(index)]->text()));
+    } else {
+        setForeColor(box, storedColour(M, 0));
+        m_formula.remove(index);
+    }
+    showFormula();
+    // The attack entries' traits are counted by their panels, not by the recount.
+    const int at = cmbAct->currentIndex();
+    if (M.HoldEvents == 0 && (at < 0 || at > 2))
+        GetDice();
+}
+
+void RollerPart::Check1_Click(int index)
+{
+    if (index < 0 || index >= int(Check1.size()))
+        return;
+    QCheckBox *box = Check1[size_t(index)];
+    setForeColor(box, box->isChecked() ? kWhite : kBlack);
+    w.focusActionList();
+}
+
+void RollerPart::TxtA_DblClick(int index)
+{
+    if (index < 0 || index >= kCustomAbilityCount)
+        return;
+    SheetPart &s = w.sheet;
+    QLineEdit *name = s.TxtA[size_t(index)];
+    if (trimBlanks(name->text()).isEmpty())
+        return;
+    const int trait = kFirstCustomTrait + index;
+    if (!m_customPicked[size_t(index)]) {
+        m_customPicked[size_t(index)] = true;
+        showPick(name, true);
+        m_formula.add(trait, name->text() + trimBlanks(s.Txt[size_t(trait)]->text()));
+        showFormula();
+        w.focusActionList();
+    } else {
+        m_customPicked[size_t(index)] = false;
+        showPick(name, false);
+        m_formula.remove(trait);
+        showFormula();
+        // The box selects the double-clicked word after this handler; take that away too.
+        name->deselect();
+        QTimer::singleShot(0, name, [name] { name->deselect(); });
+    }
+    GetDice();
+}
+
+void RollerPart::TxtS_Click(int index)
+{
+    if (index < 0 || index >= kDisciplineCount)
+        return;
+    Module1 &M = w.M;
+    SheetPart &s = w.sheet;
+    QLineEdit *name = s.TxtS[size_t(index)];
+    if (trimBlanks(name->text()).isEmpty())
+        return;
+    const qint16 points = rating(s.TxtS1[size_t(index)]->text());
+    const int owner = PoolFormula::disciplineOwner(index);
+    if (!m_disciplinePicked[size_t(index)]) {
+        m_disciplinePicked[size_t(index)] = true;
+        m_formula.add(owner, name->text() + trimBlanks(s.TxtS1[size_t(index)]->text()));
+        showPick(name, true);
+        setDice(plainNumber(addClamped(rating(Dice->currentText()), points)));
+        if (isPotence(name->text()))
+            M.PotenceRating = points;
+    } else {
+        m_disciplinePicked[size_t(index)] = false;
+        // The Potence bonus stays while a Potence discipline stays picked.
+        M.PotenceRating = 0;
+        for (int k = 0; k < kDisciplineCount; ++k) {
+            if (m_disciplinePicked[size_t(k)] && isPotence(s.TxtS[size_t(k)]->text())) {
+                M.PotenceRating = rating(s.TxtS1[size_t(k)]->text());
+                break;
+            }
+        }
+        showPick(name, false);
+        setDice(plainNumber(addClamped(rating(Dice->currentText()), -qint32(points))));
+        m_formula.remove(owner);
+    }
+    showFormula();
+}
+
+void RollerPart::optHealth_Click(int index)
+{
+    for (int i = 0; i < kHealthLevelCount; ++i)
+        setForeColor(optHealth[size_t(i)], i == index ? kWhite : storedColour(w.M, 0));
+    if (w.M.HoldEvents != 1)
+        GetDice();
+    w.focusActionList();
+}
+
+void RollerPart::optHealth_DblClick(int)
+{
+    optHealthGroup.clear();
+    for (QRadioButton *level : optHealth)
+        setForeColor(level, storedColour(w.M, 0));
+    if (w.M.HoldEvents != 1)
+        GetDice();
+    w.focusActionList();
+}
+
+void RollerPart::TxtD_KeyPress(int &keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    GetDice();
+    w.focusActionList();
+}
+
+void RollerPart::Command4_Click()
+{
+    Module1 &M = w.M;
+    SheetPart &s = w.sheet;
+    cmbBP->setCurrentIndex(-1);
+    cmbBP1->setCurrentIndex(-1);
+    for (QCheckBox *box : s.Chk1)
+        box->setChecked(false);
+    if (cmbAct->count() > 0 && M.HoldEvents == 0)
+        cmbAct->setCurrentIndex(-1);
+    chkWP->setChecked(false);
+    for (int k = 0; k < kCustomAbilityCount; ++k) {
+        m_customPicked[size_t(k)] = false;
+        showPick(s.TxtA[size_t(k)], false);
+    }
+    optHealthGroup.clear();
+    for (QRadioButton *level : optHealth)
+        setForeColor(level, storedColour(M, 0));
+    for (int k = 0; k < kDisciplineCount; ++k) {
+        if (m_disciplinePicked[size_t(k)])
+            TxtS_Click(k);
+        // A picked discipline whose name was emptied since is no longer in the pool either.
+        m_disciplinePicked[size_t(k)] = false;
+        showPick(s.TxtS[size_t(k)], false);
+    }
+    clearFormula();
+}
+
+} // namespace vantry
