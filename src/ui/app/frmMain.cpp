@@ -50,6 +50,7 @@ frmMain::frmMain(Program &program, QWidget *parent)
     sheet.build(client);
     roller.build(client);
     combat.build(client);
+    buildPictureAndLaunchers();
     buildMenus();
 }
 

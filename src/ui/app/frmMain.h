@@ -84,6 +84,9 @@ public:
     void BuildLevels();     // ui/sheet/Levels.cpp: step 22
     void cmdOK_Click();     // ui/files/SheetOpen.cpp: the sheet opener
     void Record_Click();    // ui/monitor/Recording.cpp
+    // The character picture, the blank sheet and the window launchers: ui/sheet/SheetPicture.cpp.
+    void buildPictureAndLaunchers(); // called once by the constructor
+    void Command9_Click();           // the blank sheet
     // "If the action list is visible, put the focus on it."
     void focusActionList();
 
