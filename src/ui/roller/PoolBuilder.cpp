@@ -32,11 +32,28 @@ qint32 storedColour(const Module1 &M, int index)
     return M.ColorsRead ? M.ColorTable[size_t(index)] : kDesignColors[size_t(index)];
 }
 
-QString tagOf(const QWidget *w) { return w->property("Tag").toString(); }
+// A colour is set only when it changes: setting a palette repaints the control and its children.
+void showForeColor(QWidget *w, qint32 value)
+{
+    const QVariant now = w->property("vbForeColor");
+    if (!now.isValid() || now.toInt() != value)
+        setForeColor(w, value);
+}
+
+void showBackColor(QWidget *w, qint32 value)
+{
+    const QVariant now = w->property("vbBackColor");
+    if (!now.isValid() || now.toInt() != value)
+        setBackColor(w, value);
+}
 
 } // namespace
 
-void RollerPart::setDice(const QString &text) { Dice->setEditText(text); }
+void RollerPart::setDice(const QString &text)
+{
+    if (Dice->currentText() != text)
+        Dice->setEditText(text);
+}
 
 void RollerPart::showFormula() { Text2->setText(m_formula.text()); }
 
@@ -60,8 +77,8 @@ void RollerPart::clearFormula()
 
 void RollerPart::showPick(QLineEdit *name, bool picked)
 {
-    setForeColor(name, picked ? kWhite : storedColour(w.M, 0));
-    setBackColor(name, picked ? kPickedBack : storedColour(w.M, 2));
+    showForeColor(name, picked ? kWhite : storedColour(w.M, 0));
+    showBackColor(name, picked ? kPickedBack : storedColour(w.M, 2));
 }
 
 void RollerPart::readHealthLevel()
@@ -72,7 +89,7 @@ void RollerPart::readHealthLevel()
         w.M.WoundLevel.clear();
         return;
     }
-    w.M.WoundPenalty = rating(tagOf(optHealth[size_t(level)]));
+    w.M.WoundPenalty = rating(optHealth[size_t(level)]->property("Tag").toString());
     w.M.WoundLevel = optHealth[size_t(level)]->text();
 }
 
@@ -101,7 +118,7 @@ void RollerPart::LoadDice()
     std::array<bool, kDisciplineCount> pooledDiscipline{};
     for (const QString &word : plan.words) {
         for (int i = 0; i < kTraitBoxCount; ++i) {
-            if (pooledTrait[size_t(i)] || tagOf(s.Chk1[size_t(i)]) != word)
+            if (pooledTrait[size_t(i)] || m_traitKeys[size_t(i)] != word)
                 continue;
             pooledTrait[size_t(i)] = true;
             s.Chk1[size_t(i)]->setChecked(true);
@@ -162,7 +179,7 @@ void RollerPart::LoadThaum(QString &formula)
     std::array<bool, kTraitBoxCount> pooled{};
     for (const QString &key : split.keys) {
         for (int i = 0; i < kTraitBoxCount; ++i) {
-            if (pooled[size_t(i)] || tagOf(s.Chk1[size_t(i)]) != key)
+            if (pooled[size_t(i)] || m_traitKeys[size_t(i)] != key)
                 continue;
             pooled[size_t(i)] = true;
             s.Chk1[size_t(i)]->setChecked(true);
@@ -218,10 +235,10 @@ void RollerPart::Chk1_Click(int index)
     SheetPart &s = w.sheet;
     QCheckBox *box = s.Chk1[size_t(index)];
     if (box->isChecked()) {
-        setForeColor(box, kWhite);
+        showForeColor(box, kWhite);
         m_formula.add(index, box->toolTip() + trimBlanks(s.Txt[size_t(index)]->text()));
     } else {
-        setForeColor(box, storedColour(M, 0));
+        showForeColor(box, storedColour(M, 0));
         m_formula.remove(index);
     }
     showFormula();
@@ -236,7 +253,7 @@ void RollerPart::Check1_Click(int index)
     if (index < 0 || index >= int(Check1.size()))
         return;
     QCheckBox *box = Check1[size_t(index)];
-    setForeColor(box, box->isChecked() ? kWhite : kBlack);
+    showForeColor(box, box->isChecked() ? kWhite : kBlack);
     w.focusActionList();
 }
 
@@ -305,7 +322,7 @@ void RollerPart::TxtS_Click(int index)
 void RollerPart::optHealth_Click(int index)
 {
     for (int i = 0; i < kHealthLevelCount; ++i)
-        setForeColor(optHealth[size_t(i)], i == index ? kWhite : storedColour(w.M, 0));
+        showForeColor(optHealth[size_t(i)], i == index ? kWhite : storedColour(w.M, 0));
     if (w.M.HoldEvents != 1)
         GetDice();
     w.focusActionList();
@@ -315,7 +332,7 @@ void RollerPart::optHealth_DblClick(int)
 {
     optHealthGroup.clear();
     for (QRadioButton *level : optHealth)
-        setForeColor(level, storedColour(w.M, 0));
+        showForeColor(level, storedColour(w.M, 0));
     if (w.M.HoldEvents != 1)
         GetDice();
     w.focusActionList();
@@ -347,7 +364,7 @@ void RollerPart::Command4_Click()
     }
     optHealthGroup.clear();
     for (QRadioButton *level : optHealth)
-        setForeColor(level, storedColour(M, 0));
+        showForeColor(level, storedColour(M, 0));
     for (int k = 0; k < kDisciplineCount; ++k) {
         if (m_disciplinePicked[size_t(k)])
             TxtS_Click(k);

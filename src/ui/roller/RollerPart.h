@@ -111,6 +111,8 @@ private:
     void showPick(QLineEdit *name, bool picked);
 
     frmMain &w;
+    // The trait boxes' keys (their Tags), fixed when the sheet is built.
+    std::array<QString, kTraitBoxCount> m_traitKeys;
     PoolFormula m_formula;
     std::array<bool, kCustomAbilityCount> m_customPicked{};
     std::array<bool, kDisciplineCount> m_disciplinePicked{};
