@@ -1,15 +1,17 @@
 #include "ui/sheet/SheetPart.h"
 
+#include "core/sheet/PointTracks.h"
 #include "core/sheet/Traits.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
-#include "ui/platform/GraphicalOption.h"
 #include "ui/platform/ControlEvents.h"
+#include "ui/platform/GraphicalOption.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
+#include "ui/sheet/PointBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,19 +51,25 @@ QComboBox *comboBox(QWidget *parent, double left, double top, double width)
     return c;
 }
 
-void selectWholeText(QLineEdit *t) { t->setSelection(0, int(t->text().size())); }
+void selectWholeText(QLineEdit *t)
+{
+    t->setSelection(0, int(t->text().size()));
+}
 
 } // namespace
 
-SheetPart::SheetPart(frmMain &window) : w(window) { }
+SheetPart::SheetPart(frmMain &window)
+    : w(window)
+{
+}
 
 void SheetPart::build(QWidget *client)
 {
     label(client, QStringLiteral("Character:"), 90, 75, 800);
     TxtC[0] = textBox(client, 900, 45, 3450, 285);
 
-    static const char *const pageCaptions[7] = {"Demographics", "Attributes", "Disciplines", "Backgrounds",
-                                                "Merits/Flaws", "Notes",      "Image"};
+    static const char *const pageCaptions[7]
+        = { "Demographics", "Attributes", "Disciplines", "Backgrounds", "Merits/Flaws", "Notes", "Image" };
     for (int i = 0; i < 7; ++i) {
         optA[i] = new GraphicalOption(QString::fromLatin1(pageCaptions[i]), client);
         optA[i]->setObjectName(QStringLiteral("optA%1").arg(i));
@@ -87,14 +95,16 @@ void SheetPart::build(QWidget *client)
     // Hidden boxes written only by code.
     TxtC[1] = textBox(client, 0, 0, 100);
     TxtC[2] = textBox(client, 0, 0, 100);
-    for (int i : {0, 1, 2, 3, 4, 6})
+    for (int i : { 0, 1, 2, 3, 4, 6 })
         TxtV[i] = textBox(client, 0, 0, 100);
     TxtWW = textBox(client, 0, 0, 100);
     TxtWW->setText(QStringLiteral("Current Willpower: 0      Current Bloodpool: 0"));
     txtFile = textBox(client, 0, 0, 100);
-    for (QLineEdit *hidden : {TxtC[1], TxtC[2], TxtV[0], TxtV[1], TxtV[2], TxtV[3], TxtV[4], TxtV[6], TxtWW, txtFile})
+    for (QLineEdit *hidden : { TxtC[1], TxtC[2], TxtV[0], TxtV[1], TxtV[2], TxtV[3], TxtV[4], TxtV[6], TxtWW, txtFile })
         hidden->hide();
+    buildLevelLists();
     connectHandlers();
+    connectLevelHandlers();
 }
 
 void SheetPart::buildDemographics(QFrame *page)
@@ -150,7 +160,6 @@ void SheetPart::buildAttributes(QFrame *page)
         }
     }
     label(page, QStringLiteral("Abilities"), 1900, top + 3 * pitch + 15, 1000);
-
 }
 
 void SheetPart::buildDisciplines(QFrame *page)
@@ -169,7 +178,7 @@ void SheetPart::buildDisciplines(QFrame *page)
     Combo1[2] = comboBox(page, 2150, 1650, 2150);
     Label1[18] = label(page, QStringLiteral("Humanity"), 2150, 1995, 2150);
     Combo1[3] = comboBox(page, 2150, 2220, 2150);
-    for (int i : {13, 14, 15, 18})
+    for (int i : { 13, 14, 15, 18 })
         Label1[i]->setToolTip(QStringLiteral("Click to Roll it..."));
     label(page, QStringLiteral("Path"), 2150, 2610, 2150);
     TxtC[6] = textBox(page, 2150, 2835, 2150, 645);
@@ -219,24 +228,24 @@ void SheetPart::buildImage(QFrame *page)
 
 void SheetPart::buildTracks(QWidget *client)
 {
-    Label5 = label(client, QString(), 90, 1140, 4300);
+    // Beside the last row of page options, clear of the tracks below.
+    Label5 = label(client, QString(), 1540, 1005, 2850);
     Label4[0] = label(client, QStringLiteral("WP Left:"), 90, 1365, 1000, 210);
     Label4[1] = label(client, QStringLiteral("BP  Left:"), 90, 1575, 1000, 210);
     auto trackBox = [client](double left, double top, double width) {
-        auto *b = new QCheckBox(client);
-        b->setEnabled(false);
+        auto *b = new PointBox(client);
         setTwipsGeometry(b, left, top, width, 210);
         return b;
     };
     for (int i = 0; i < 11; ++i) {
         ChkWPP[i] = trackBox(1095, 1365, 150);
-        setForeColor(ChkWPP[i], 0x00C000);
+        setForeColor(ChkWPP[i], kWillpowerUnspentColor);
         if (i > 0)
             ChkWPP[i]->hide();
     }
     for (int i = 0; i < 145; ++i) {
         Check4[i] = trackBox(1095, 1575, 130);
-        setForeColor(Check4[i], i >= 109 ? 0x0000C0 : 0x0000FF);
+        setForeColor(Check4[i], bloodBoxUnspentColor(i));
         if (i > 0)
             Check4[i]->hide();
     }
@@ -316,7 +325,10 @@ void SheetPart::focusRating(int index)
         Txt[index]->setFocus(Qt::OtherFocusReason);
 }
 
-void SheetPart::Txt_GotFocus(int index) { selectWholeText(Txt[index]); }
+void SheetPart::Txt_GotFocus(int index)
+{
+    selectWholeText(Txt[index]);
+}
 
 void SheetPart::Txt_KeyDown(int index, int &keyCode)
 {
@@ -346,9 +358,15 @@ void SheetPart::Txt_KeyUp(int index, int &keyCode)
     DoEvents();
 }
 
-void SheetPart::Txt_LostFocus(int) { ScoreSheet(); }
+void SheetPart::Txt_LostFocus(int)
+{
+    ScoreSheet();
+}
 
-void SheetPart::TxtB_GotFocus(int index) { selectWholeText(TxtB[index]); }
+void SheetPart::TxtB_GotFocus(int index)
+{
+    selectWholeText(TxtB[index]);
+}
 
 void SheetPart::TxtB_KeyPress(int index, int &keyAscii)
 {
@@ -366,20 +384,36 @@ void SheetPart::TxtC_KeyPress(int index, int &keyAscii)
     QWidget *target = nullptr;
     switch (index) {
     case 0:
-    case 7: target = cmbClan; break;
-    case 3: target = TxtC[4]; break;
-    case 4: target = TxtC[5]; break;
-    case 5: target = TxtC[8]; break;
-    case 8: target = TxtC[7]; break;
-    case 6: target = TxtS[0]; break;
-    default: break;
+    case 7:
+        target = cmbClan;
+        break;
+    case 3:
+        target = TxtC[4];
+        break;
+    case 4:
+        target = TxtC[5];
+        break;
+    case 5:
+        target = TxtC[8];
+        break;
+    case 8:
+        target = TxtC[7];
+        break;
+    case 6:
+        target = TxtS[0];
+        break;
+    default:
+        break;
     }
     keyAscii = 0;
     if (target)
         target->setFocus(Qt::OtherFocusReason);
 }
 
-void SheetPart::TxtC_LostFocus(int) { ScoreSheet(); }
+void SheetPart::TxtC_LostFocus(int)
+{
+    ScoreSheet();
+}
 
 void SheetPart::Txtm_KeyPress(int index, int &keyAscii)
 {
@@ -406,9 +440,15 @@ void SheetPart::TxtS_KeyPress(int index, int &keyAscii)
     TxtS1[index]->setFocus(Qt::OtherFocusReason);
 }
 
-void SheetPart::txtS_LostFocus(int) { ThNec(); }
+void SheetPart::txtS_LostFocus(int)
+{
+    ThNec();
+}
 
-void SheetPart::TxtS1_GotFocus(int index) { selectWholeText(TxtS1[index]); }
+void SheetPart::TxtS1_GotFocus(int index)
+{
+    selectWholeText(TxtS1[index]);
+}
 
 void SheetPart::TxtS1_KeyDown(int index, int &keyCode)
 {
@@ -431,9 +471,15 @@ void SheetPart::TxtS1_KeyPress(int index, int &keyAscii)
         Combo1[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void SheetPart::TxtS1_LostFocus(int) { ScoreSheet(); }
+void SheetPart::TxtS1_LostFocus(int)
+{
+    ScoreSheet();
+}
 
-void SheetPart::TxtV_GotFocus(int index) { selectWholeText(TxtV[index]); }
+void SheetPart::TxtV_GotFocus(int index)
+{
+    selectWholeText(TxtV[index]);
+}
 
 void SheetPart::TxtV_KeyPress(int index, int &keyAscii)
 {
@@ -445,7 +491,10 @@ void SheetPart::TxtV_KeyPress(int index, int &keyAscii)
 
 void SheetPart::TxtV_KeyUp(int, int &) { }
 
-void SheetPart::TxtV_LostFocus(int) { ScoreSheet(); }
+void SheetPart::TxtV_LostFocus(int)
+{
+    ScoreSheet();
+}
 
 void SheetPart::ThNec()
 {
@@ -460,7 +509,5 @@ void SheetPart::ThNec()
 }
 
 void SheetPart::CheckSpec(int) { }
-
-void SheetPart::ScoreSheet() { }
 
 } // namespace vantry

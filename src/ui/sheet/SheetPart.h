@@ -1,7 +1,7 @@
 // The character sheet on the main window: the controls that hold the character (names, the 45
 // rated traits, disciplines, backgrounds, merits and flaws, notes, virtues, the blood and willpower
-// tracks, the picture), the seven pages that show them, and the keyboard rules that move the focus
-// from field to field.
+// tracks, the picture), the seven pages that show them, the keyboard rules that move the focus
+// from field to field, the lists the clan, generation and levels are chosen from, and the score.
 #pragma once
 
 #include "ui/platform/OptionGroup.h"
@@ -9,11 +9,13 @@
 #include <QString>
 #include <array>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -31,38 +33,38 @@ public:
 
     // Demographics and names. TxtC: 0 name, 1 clan copy, 2 generation copy, 3 nature, 4 demeanor,
     // 5 concept, 6 path name, 7 real age, 8 apparent age.
-    std::array<QLineEdit *, 9> TxtC{};
+    std::array<QLineEdit *, 9> TxtC {};
     QComboBox *cmbClan = nullptr;
     QComboBox *Combo2 = nullptr; // generation
     // Ratings of the 45 traits; select boxes of traits 0..38; names of the custom traits 39..44.
-    std::array<QLineEdit *, 45> Txt{};
-    std::array<QCheckBox *, 39> Chk1{};
-    std::array<QLineEdit *, 6> TxtA{};
+    std::array<QLineEdit *, 45> Txt {};
+    std::array<QCheckBox *, 39> Chk1 {};
+    std::array<QLineEdit *, 6> TxtA {};
     // Disciplines, backgrounds, merits and flaws, notes.
-    std::array<QLineEdit *, 13> TxtS{};
-    std::array<QLineEdit *, 13> TxtS1{};
-    std::array<QLineEdit *, 16> Txtm{};
-    std::array<QLineEdit *, 16> TxtB{};
-    std::array<QLineEdit *, 16> TxtMF{};
+    std::array<QLineEdit *, 13> TxtS {};
+    std::array<QLineEdit *, 13> TxtS1 {};
+    std::array<QLineEdit *, 16> Txtm {};
+    std::array<QLineEdit *, 16> TxtB {};
+    std::array<QLineEdit *, 16> TxtMF {};
     QPlainTextEdit *TxtHst = nullptr;
     // 0..2 virtues, 3 willpower, 4 humanity, 5 blood pool, 6 blood per turn; only 5 is visible.
-    std::array<QLineEdit *, 7> TxtV{};
-    std::array<QComboBox *, 5> Combo1{}; // levels: virtue 1, virtue 2, virtue 3, humanity, willpower
-    std::array<QLabel *, 64> Label1{};   // captions by the program's index (13, 14, 15, 17, 18 ...)
-    std::array<QCheckBox *, 145> Check4{}; // blood boxes
-    std::array<QCheckBox *, 11> ChkWPP{};  // willpower boxes
-    std::array<QLabel *, 2> Label4{};      // "WP Left:", "BP Left:"
-    QLabel *Label5 = nullptr;              // the willpower level's description
+    std::array<QLineEdit *, 7> TxtV {};
+    std::array<QComboBox *, 5> Combo1 {}; // levels: virtue 1, virtue 2, virtue 3, humanity, willpower
+    std::array<QLabel *, 64> Label1 {}; // captions by the program's index (13, 14, 15, 17, 18 ...)
+    std::array<QCheckBox *, 145> Check4 {}; // blood boxes
+    std::array<QCheckBox *, 11> ChkWPP {}; // willpower boxes
+    std::array<QLabel *, 2> Label4 {}; // "WP Left:", "BP Left:"
+    QLabel *Label5 = nullptr; // the willpower level's description
     QLabel *lblMax = nullptr;
     QLineEdit *TxtWW = nullptr; // hidden
-    QLabel *Image3 = nullptr;   // the character's picture; its path in the "Tag" property
+    QLabel *Image3 = nullptr; // the character's picture; its path in the "Tag" property
     QPushButton *cmdThaum = nullptr;
     QPushButton *cmdNecro = nullptr;
     QPushButton *cmdLoadImage = nullptr;
     QPushButton *cmdClearImage = nullptr;
     QLineEdit *txtFile = nullptr; // hidden path box of the sheet opener
-    std::array<QFrame *, 7> frT{};
-    std::array<QRadioButton *, 7> optA{};
+    std::array<QFrame *, 7> frT {};
+    std::array<QRadioButton *, 7> optA {};
     OptionGroup optAGroup;
 
     // Handlers
@@ -90,7 +92,33 @@ public:
     void TxtV_LostFocus(int index);
     void ThNec();
     void CheckSpec(int index);
+
+    // Clan, generation and level combos (SheetLevels.cpp).
+    void cmbClan_Change();
+    void cmbClan_Click();
+    void cmbClan_KeyDown(int &keyCode);
+    void cmbClan_KeyPress(int &keyAscii);
+    void cmbClan_LostFocus();
+    void Combo2_Click();
+    void Combo2_GotFocus();
+    void Combo2_KeyPress(int &keyAscii);
+    void Combo1_Click(int index);
+    void Combo1_KeyPress(int index, int &keyAscii);
+    void Combo1_KeyUp(int index, int &keyCode);
+    void Combo1_LostFocus(int index);
+    // Ratings read from a sheet choose the level entries again; nothing is written back.
+    void SetVal();
+    // The generation's blood pool and per-turn figure, the blood track and lblMax.
+    void SetGeneration();
+    // The willpower track for the permanent rating.
+    void ShowWillpower();
+
+    // The score and the benchmark window (SheetScore.cpp).
     void ScoreSheet();
+    void cmdView_Click();
+    // Adds "&Benchmark" to the Options menu (once).
+    void buildMenu(QMenu *options);
+    QAction *mnuBench = nullptr;
 
     // The page shown now (-1 before the first choice).
     int currentPage() const;
@@ -106,6 +134,9 @@ private:
     void buildTracks(QWidget *client);
     void connectHandlers();
     void focusRating(int index);
+    void buildLevelLists();
+    void connectLevelHandlers();
+    void clanCaptions();
 
     frmMain &w;
 };
