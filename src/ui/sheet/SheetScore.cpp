@@ -1,0 +1,90 @@
+// The score of the sheet: the weighted dots against the age level's benchmark, written into the
+// benchmark window, and what every rescoring refreshes on the main window (the two point-box
+// tracks, the blood-spend list, the "left" labels). Also the menu entry that shows the window.
+#include "ui/sheet/SheetPart.h"
+
+#include "core/sheet/Score.h"
+#include "ui/app/Program.h"
+#include "ui/app/frmMain.h"
+#include "ui/platform/Colors.h"
+#include "ui/sheet/frmBench.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace vantry {
+
+void SheetPart::ScoreSheet()
+{
+    ScoreInput in;
+    in.name = TxtC[0]->text();
+    in.realAge = TxtC[7]->text();
+    for (std::size_t i = 0; i < in.traits.size(); ++i)
+        in.traits[i] = Txt[i]->text();
+    for (std::size_t i = 0; i < in.disciplines.size(); ++i)
+        in.disciplines[i] = TxtS1[i]->text();
+    for (std::size_t i = 0; i < in.backgrounds.size(); ++i)
+        in.backgrounds[i] = TxtB[i]->text();
+    for (std::size_t i = 0; i < in.virtues.size(); ++i)
+        in.virtues[i] = TxtV[i]->text();
+    in.willpower = TxtV[3]->text();
+    in.humanity = TxtV[4]->text();
+
+    const SheetScore s = scoreSheet(in);
+    Module1 &M = w.M;
+    M.CharAge = s.CharAge;
+    M.AttrDots = s.AttrDots;
+    M.AbilityDots = s.AbilityDots;
+    M.DiscDots = s.DiscDots;
+    M.BackgroundDots = s.BackgroundDots;
+    M.VirtueDots = s.VirtueDots;
+    M.HumanityDots = s.HumanityDots;
+    M.WillpowerDots = s.WillpowerDots;
+    M.TotalPoints = s.TotalPoints;
+    if (s.rated) {
+        M.BenchPoints = s.BenchPoints;
+        frmBench &bench = w.P.bench();
+        frmBench::setBoxText(bench.Text4, s.summary);
+        bench.Twink->setText(s.levelName);
+        setBackColor(bench.picTw, s.bandColor);
+    }
+
+    ShowWillpower();
+    SetGeneration();
+    // The roller's choice of blood points stays empty: a refill must not pick a spend.
+    QComboBox *spend = w.roller.cmbBP;
+    {
+        const QSignalBlocker block(spend);
+        spend->clear();
+        spend->addItems(bloodSpendEntries(TxtV[6]->text()));
+        spend->setCurrentIndex(-1);
+    }
+    Label4[0]->setText(willpowerLeftCaption(M.WPLeft));
+    Label4[1]->setText(bloodLeftCaption(M.BPLeft));
+}
+
+void SheetPart::cmdView_Click()
+{
+    frmBench &bench = w.P.bench();
+    if (bench.parentWidget() != &w)
+        bench.setParent(&w, bench.windowFlags());
+    bench.move(w.frameGeometry().center() - bench.rect().center());
+    bench.cmdClose->setFocus(Qt::OtherFocusReason);
+    bench.exec();
+}
+
+void SheetPart::buildMenu(QMenu *options)
+{
+    if (!options || mnuBench)
+        return;
+    mnuBench = options->addAction(QStringLiteral("&Benchmark"));
+    QObject::connect(mnuBench, &QAction::triggered, &w, [this] { cmdView_Click(); });
+}
+
+} // namespace vantry
