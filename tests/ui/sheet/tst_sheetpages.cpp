@@ -1,0 +1,220 @@
+// The sheet's pages and keyboard rules on the window: which page shows where, how its option is
+// drawn, where the arrow keys and Enter move the focus, the keypad rule of the specialties and
+// the discipline info buttons.
+#include <QTest>
+
+#include "ui/platform/Colors.h"
+#include "ui/platform/Twips.h"
+#include "ui/sheet/SheetWindow.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace vantry;
+using namespace vantry::test;
+
+namespace {
+
+// A control of the sheet by its name and index: "Txt 44", "TxtS1 0", "cmbClan".
+QWidget *control(SheetPart &s, const QString &name)
+{
+    const QStringList parts = name.split(QLatin1Char(' '));
+    const QString array = parts.value(0);
+    const int i = parts.value(1).toInt();
+    if (array == QLatin1String("Txt"))
+        return s.Txt[i];
+    if (array == QLatin1String("TxtC"))
+        return s.TxtC[i];
+    if (array == QLatin1String("TxtS"))
+        return s.TxtS[i];
+    if (array == QLatin1String("TxtS1"))
+        return s.TxtS1[i];
+    if (array == QLatin1String("TxtB"))
+        return s.TxtB[i];
+    if (array == QLatin1String("Txtm"))
+        return s.Txtm[i];
+    if (array == QLatin1String("TxtMF"))
+        return s.TxtMF[i];
+    if (array == QLatin1String("TxtV"))
+        return s.TxtV[i];
+    if (array == QLatin1String("Combo1"))
+        return s.Combo1[i];
+    if (array == QLatin1String("Combo2"))
+        return s.Combo2;
+    if (array == QLatin1String("cmbClan"))
+        return s.cmbClan;
+    return nullptr;
+}
+
+} // namespace
+
+class tst_SheetPages : public QObject
+{
+    Q_OBJECT
+private slots:
+    void choosingAPage_data()
+    {
+        QTest::addColumn<int>("page");
+        for (int i = 0; i < 7; ++i)
+            QTest::addRow("page %d", i) << i;
+    }
+    void choosingAPage()
+    {
+        QFETCH(int, page);
+        SheetWindow t;
+        SheetPart &s = t.s;
+        s.optA[page]->click();
+        QCOMPARE(s.currentPage(), page);
+        QCOMPARE(s.frT[page]->geometry(), twipsRect(4470, 0, 4400, 4545));
+        for (int i = 0; i < 7; ++i) {
+            QCOMPARE(s.frT[i]->isVisible(), i == page);
+            QCOMPARE(foreColor(s.optA[i]), i == page ? kWhite : t.w.M.ColorTable[0]);
+            QCOMPARE(s.optA[i]->font().bold(), i == page);
+        }
+        // The page switch ends on the action list.
+        QCOMPARE(t.w.focusWidget(), t.w.roller.cmbAct);
+    }
+
+    // Where a key moves the focus; the page is the one that holds the first field.
+    void keysMoveTheFocus_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("to"); // the same field: the key does nothing
+        const int up = Qt::Key_Up, down = Qt::Key_Down, left = Qt::Key_Left, right = Qt::Key_Right,
+                  enter = Qt::Key_Return;
+        // The rating grid: three columns of fifteen rows, reading order for Left and Right.
+        QTest::newRow("44 right") << 1 << "Txt 44" << right << "Txt 0";
+        QTest::newRow("44 enter") << 1 << "Txt 44" << enter << "Txt 0";
+        QTest::newRow("44 down") << 1 << "Txt 44" << down << "Txt 6";
+        QTest::newRow("0 left") << 1 << "Txt 0" << left << "Txt 44";
+        QTest::newRow("0 up") << 1 << "Txt 0" << up << "Txt 42";
+        QTest::newRow("5 down") << 1 << "Txt 5" << down << "Txt 19";
+        QTest::newRow("19 up") << 1 << "Txt 19" << up << "Txt 5";
+        QTest::newRow("38 down") << 1 << "Txt 38" << down << "Txt 41";
+        QTest::newRow("41 down") << 1 << "Txt 41" << down << "Txt 44";
+        QTest::newRow("6 right") << 1 << "Txt 6" << right << "Txt 1";
+        QTest::newRow("29 right") << 1 << "Txt 29" << right << "Txt 10";
+        QTest::newRow("9 left") << 1 << "Txt 9" << left << "Txt 8";
+        QTest::newRow("10 left") << 1 << "Txt 10" << left << "Txt 29";
+        QTest::newRow("7 enter") << 1 << "Txt 7" << enter << "Txt 8";
+        // Discipline ratings.
+        QTest::newRow("S1 0 up") << 2 << "TxtS1 0" << up << "TxtS1 0";
+        QTest::newRow("S1 1 left") << 2 << "TxtS1 1" << left << "TxtS1 1";
+        QTest::newRow("S1 5 left") << 2 << "TxtS1 5" << left << "TxtS1 2";
+        QTest::newRow("S1 4 down") << 2 << "TxtS1 4" << down << "TxtS1 5";
+        QTest::newRow("S1 12 right") << 2 << "TxtS1 12" << right << "TxtS1 12";
+        QTest::newRow("S1 3 enter") << 2 << "TxtS1 3" << enter << "TxtS 4";
+        QTest::newRow("S1 12 enter") << 2 << "TxtS1 12" << enter << "Combo1 0";
+        QTest::newRow("S 4 enter") << 2 << "TxtS 4" << enter << "TxtS1 4";
+        QTest::newRow("path enter") << 2 << "TxtC 6" << enter << "TxtS 0";
+        // Backgrounds, merits and flaws.
+        QTest::newRow("m 3 enter") << 3 << "Txtm 3" << enter << "TxtB 3";
+        QTest::newRow("B 14 enter") << 3 << "TxtB 14" << enter << "TxtB 15";
+        QTest::newRow("B 15 enter") << 3 << "TxtB 15" << enter << "TxtB 15";
+        QTest::newRow("MF 11 enter") << 4 << "TxtMF 11" << enter << "TxtMF 12";
+        QTest::newRow("MF 12 enter") << 4 << "TxtMF 12" << enter << "TxtMF 12";
+        // The Demographics chain: name, clan, generation, willpower, nature ... real age, clan.
+        QTest::newRow("name enter") << 0 << "TxtC 0" << enter << "cmbClan";
+        QTest::newRow("clan enter") << 0 << "cmbClan" << enter << "Combo2";
+        QTest::newRow("generation enter") << 0 << "Combo2" << enter << "Combo1 4";
+        QTest::newRow("willpower enter") << 0 << "Combo1 4" << enter << "TxtC 3";
+        QTest::newRow("nature enter") << 0 << "TxtC 3" << enter << "TxtC 4";
+        QTest::newRow("demeanor enter") << 0 << "TxtC 4" << enter << "TxtC 5";
+        QTest::newRow("concept enter") << 0 << "TxtC 5" << enter << "TxtC 8";
+        QTest::newRow("apparent enter") << 0 << "TxtC 8" << enter << "TxtC 7";
+        QTest::newRow("real enter") << 0 << "TxtC 7" << enter << "cmbClan";
+        QTest::newRow("pool enter") << 0 << "TxtV 5" << enter << "TxtC 3";
+    }
+    void keysMoveTheFocus()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(QString, to);
+        SheetWindow t;
+        QVERIFY(t.active);
+        QWidget *start = control(t.s, from);
+        QWidget *target = control(t.s, to);
+        QVERIFY(start && target);
+        auto *edit = qobject_cast<QLineEdit *>(start);
+        if (edit)
+            edit->setText(QStringLiteral("12"));
+        t.focus(start, page);
+        QCOMPARE(SheetWindow::focused(), start);
+        if (edit)
+            edit->setCursorPosition(1);
+        SheetWindow::type(Qt::Key(key));
+        QCOMPARE(SheetWindow::focused(), target);
+        // The key never reaches the box: no caret move, no new line.
+        if (edit) {
+            QCOMPARE(edit->text(), QStringLiteral("12"));
+            if (start == target)
+                QCOMPARE(edit->cursorPosition(), 1);
+        }
+    }
+
+    void keypadDigitsAndTheSpecialty_data()
+    {
+        QTest::addColumn<QString>("digits");
+        QTest::addColumn<bool>("keypad");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("keypad 5 keeps") << "5" << true << true;
+        QTest::newRow("keypad 3 empties") << "3" << true << false;
+        QTest::newRow("keypad 0 empties") << "0" << true << false;
+        QTest::newRow("main keyboard 3 keeps") << "3" << false << true;
+        QTest::newRow("keypad 1 then 0 empties at the 1") << "10" << true << false;
+    }
+    void keypadDigitsAndTheSpecialty()
+    {
+        QFETCH(QString, digits);
+        QFETCH(bool, keypad);
+        QFETCH(bool, kept);
+        SheetWindow t;
+        QVERIFY(t.active);
+        SheetPart &s = t.s;
+        t.w.M.Specialties[3] = QStringLiteral("Witty");
+        t.w.M.Specialties[4] = QStringLiteral("Lies");
+        t.focus(s.Txt[3], 1);
+        for (QChar c : digits)
+            SheetWindow::type(Qt::Key(Qt::Key_0 + c.digitValue()), keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        QCOMPARE(s.Txt[3]->text(), digits);
+        QCOMPARE(t.w.M.Specialties[3], kept ? QStringLiteral("Witty") : QString());
+        QCOMPARE(t.w.M.Specialties[4], QStringLiteral("Lies"));
+    }
+
+    void disciplineNamesShowTheInfoButtons()
+    {
+        SheetWindow t;
+        QVERIFY(t.active);
+        SheetPart &s = t.s;
+        auto shown = [&](QPushButton *b) { return !b->isHidden(); };
+        t.focus(s.TxtS[2], 2);
+        s.TxtS[2]->setText(QStringLiteral("  thaumaturgy (path of blood)"));
+        t.focus(s.TxtS[3]);
+        QVERIFY(shown(s.cmdThaum));
+        QVERIFY(!shown(s.cmdNecro));
+        s.TxtS[3]->setText(QStringLiteral("Necromancy"));
+        t.focus(s.TxtS[4]);
+        QVERIFY(shown(s.cmdThaum));
+        QVERIFY(shown(s.cmdNecro));
+        // Renaming and leaving the name hides the button again.
+        t.focus(s.TxtS[2]);
+        s.TxtS[2]->setText(QStringLiteral("Auspex"));
+        t.focus(s.TxtS[5]);
+        QVERIFY(!shown(s.cmdThaum));
+        QVERIFY(shown(s.cmdNecro));
+        // A name changed by code is not looked at until a name is left.
+        s.TxtS[3]->clear();
+        QVERIFY(shown(s.cmdNecro));
+        s.ThNec();
+        QVERIFY(!shown(s.cmdNecro));
+    }
+};
+
+QTEST_MAIN(tst_SheetPages)
+#include "tst_sheetpages.moc"
