@@ -40,6 +40,21 @@ void showForeColor(QWidget *w, qint32 value)
         setForeColor(w, value);
 }
 
+// The caption of a check box or option: its box and mark keep their colours, so a white caption
+// does not blank out the tick.
+void showCaptionColor(QWidget *w, qint32 value)
+{
+    const QVariant now = w->property("vbForeColor");
+    if (now.isValid() && now.toInt() == value)
+        return;
+    QPalette p = w->palette();
+    const QColor c = vbColor(value);
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    w->setPalette(p);
+    w->setProperty("vbForeColor", value);
+}
+
 void showBackColor(QWidget *w, qint32 value)
 {
     const QVariant now = w->property("vbBackColor");
@@ -235,10 +250,10 @@ void RollerPart::Chk1_Click(int index)
     SheetPart &s = w.sheet;
     QCheckBox *box = s.Chk1[size_t(index)];
     if (box->isChecked()) {
-        showForeColor(box, kWhite);
+        showCaptionColor(box, kWhite);
         m_formula.add(index, box->toolTip() + trimBlanks(s.Txt[size_t(index)]->text()));
     } else {
-        showForeColor(box, storedColour(M, 0));
+        showCaptionColor(box, storedColour(M, 0));
         m_formula.remove(index);
     }
     showFormula();
@@ -253,7 +268,7 @@ void RollerPart::Check1_Click(int index)
     if (index < 0 || index >= int(Check1.size()))
         return;
     QCheckBox *box = Check1[size_t(index)];
-    showForeColor(box, box->isChecked() ? kWhite : kBlack);
+    showCaptionColor(box, box->isChecked() ? kWhite : kBlack);
     w.focusActionList();
 }
 
@@ -322,7 +337,7 @@ void RollerPart::TxtS_Click(int index)
 void RollerPart::optHealth_Click(int index)
 {
     for (int i = 0; i < kHealthLevelCount; ++i)
-        showForeColor(optHealth[size_t(i)], i == index ? kWhite : storedColour(w.M, 0));
+        showCaptionColor(optHealth[size_t(i)], i == index ? kWhite : storedColour(w.M, 0));
     if (w.M.HoldEvents != 1)
         GetDice();
     w.focusActionList();
@@ -332,7 +347,7 @@ void RollerPart::optHealth_DblClick(int)
 {
     optHealthGroup.clear();
     for (QRadioButton *level : optHealth)
-        showForeColor(level, storedColour(w.M, 0));
+        showCaptionColor(level, storedColour(w.M, 0));
     if (w.M.HoldEvents != 1)
         GetDice();
     w.focusActionList();
@@ -364,7 +379,7 @@ void RollerPart::Command4_Click()
     }
     optHealthGroup.clear();
     for (QRadioButton *level : optHealth)
-        showForeColor(level, storedColour(M, 0));
+        showCaptionColor(level, storedColour(M, 0));
     for (int k = 0; k < kDisciplineCount; ++k) {
         if (m_disciplinePicked[size_t(k)])
             TxtS_Click(k);
