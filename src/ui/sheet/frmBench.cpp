@@ -112,6 +112,11 @@ void frmBench::cmdClose_Click()
     P.main().roller.cmbAct->setFocus(Qt::OtherFocusReason);
 }
 
+void frmBench::reject()
+{
+    cmdClose_Click();
+}
+
 void frmBench::picTw_GotFocus()
 {
     cmdClose->setFocus(Qt::OtherFocusReason);

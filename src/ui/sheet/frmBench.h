@@ -36,6 +36,10 @@ public:
     static void setBoxText(QPlainTextEdit *box, const QString &text);
     static QString boxText(const QPlainTextEdit *box);
 
+protected:
+    // Escape, or a close asked by the desktop, closes the window as "Close" does.
+    void reject() override;
+
 private:
     Program &P;
 };

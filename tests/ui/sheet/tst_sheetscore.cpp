@@ -266,6 +266,13 @@ private slots:
         s.mnuBench->trigger();
         QCOMPARE(shown, 2);
         QCOMPARE(summary, QString::fromLatin1(kSummary));
+
+        // Escape closes it as "Close" does.
+        t.w.roller.Dice->setFocus();
+        QTimer::singleShot(0, &bench, [&] { QTest::keyClick(&bench, Qt::Key_Escape); });
+        s.mnuBench->trigger();
+        QVERIFY(!bench.isVisible());
+        QCOMPARE(t.w.focusWidget(), t.w.roller.cmbAct);
     }
 };
 
