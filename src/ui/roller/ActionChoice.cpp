@@ -34,6 +34,8 @@ void RollerPart::setActionEntries(const std::vector<ListEntry> &entries)
 void RollerPart::placePanel(QFrame *panel)
 {
     setTwipsGeometry(panel, 4470, 0, 4400, 4545);
+    // A panel covers the sheet page that stands in the same place.
+    panel->setAutoFillBackground(true);
     panel->show();
     panel->raise();
 }
