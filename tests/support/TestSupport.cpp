@@ -22,6 +22,7 @@ ProgramFixture::ProgramFixture()
     auto v = std::make_unique<ScriptedTextViewer>();
     viewer = v.get();
     setTextViewerService(std::move(v));
+    dialog = &ScriptedFileDialog::install();
     program = std::make_unique<Program>();
     program->endProgram = [this] { ++ends; };
 }
@@ -32,6 +33,7 @@ ProgramFixture::~ProgramFixture()
     setMessageBoxService(nullptr);
     setClipboardService(nullptr);
     setTextViewerService(nullptr);
+    setFileDialogService(nullptr);
     setProgramFolderOverride(QString());
 }
 
@@ -46,6 +48,14 @@ void ProgramFixture::start(const QStringList &commandLine)
 {
     program->commandLine = commandLine;
     Main(*program);
+}
+
+void ProgramFixture::restart(const QStringList &commandLine)
+{
+    program.reset();
+    program = std::make_unique<Program>();
+    program->endProgram = [this] { ++ends; };
+    start(commandLine);
 }
 
 } // namespace vantry::test

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ui/app/Program.h"
+#include "ui/platform/ScriptedFileDialog.h"
 #include "ui/platform/Services.h"
 
 #include <QStringList>
@@ -65,11 +66,15 @@ public:
 
     // Runs Main up to the shown main window (the Load steps included).
     void start(const QStringList &commandLine = {});
+    // Ends this program (without its closing steps) and starts a new one in the same program
+    // folder with the same services: the next start of the program.
+    void restart(const QStringList &commandLine = {});
 
     std::unique_ptr<Program> program;
     ScriptedMessageBox *messages = nullptr;
     ScriptedClipboard *clip = nullptr;
     ScriptedTextViewer *viewer = nullptr;
+    ScriptedFileDialog *dialog = nullptr; // answers every file dialog; cancels when nothing is queued
     int ends = 0; // how often the program was ended
 
 private:

@@ -1,7 +1,15 @@
-// The File menu of the main window: new, open, save, save as and the four recent files.
+// The File menu of the main window and what it drives: a new blank sheet, Open and Import through
+// the file dialog, Save and Save As, the four recent files, the remembered folder of sheets, and the
+// two halves of a sheet file's trip between the window and the disk (the window's controls read into
+// a plain sheet for a save, a read sheet applied to the controls in the order that fires their
+// handlers for an open). The opener itself is frmMain::cmdOK_Click (SheetOpen.cpp); the settings
+// file is frmMain::ReadSettings / SaveSettings (Settings.cpp).
 #pragma once
 
+#include "core/files/ChrSheet.h"
+
 #include <QString>
+#include <QStringList>
 #include <array>
 
 class QAction;
@@ -9,19 +17,81 @@ class QMenu;
 
 namespace vantry {
 
+class Clock;
 class frmMain;
 
 class FilesPart
 {
 public:
     explicit FilesPart(frmMain &w);
+    // Adds New, Open, Import, Save, Save As, Export and the recent entries to the File menu; the
+    // caller adds its closing entries after them.
     void buildMenu(QMenu *file);
 
-    std::array<QAction *, 5> mnuRecent{}; // 0 the separator, 1..4 the recent files
+    QAction *mnuBlank = nullptr; // "&New", Ctrl+B
+    QAction *mnuOpen = nullptr; // "&Open", Ctrl+O
+    QAction *mnuImport = nullptr; // "&Import ASCII", Ctrl+I
+    QAction *mnuSave = nullptr; // "&Save", Ctrl+S
+    QAction *mnuSaveA = nullptr; // "Save As..."
+    QAction *mnuExport = nullptr; // "&Export Text", Ctrl+E
+    std::array<QAction *, 5> mnuRecent {}; // 0 the separator, 1..4 the recent files
+
     // The remembered drive and folder of character sheets (the drive and folder lists). There are no
-    // drives here: the drive is the root "/".
+    // drives here: the drive is the root "/" and the folder alone says where sheets are.
     QString drvlist = QStringLiteral("/");
     QString Dirlist;
+
+    // The clock the character key of an opened sheet is stamped from; tests pin it.
+    Clock *clock = nullptr;
+
+    // What a sheet file holds for controls that are not built yet (the carried-weapon lists and the
+    // discipline windows' level boxes): kept from the open, emptied by the blank sheet and written
+    // back unchanged by the save.
+    QStringList keptFirearms; // "F-" items of cmbW
+    QStringList keptMeleeWeapons; // "M-" items of cmbM
+    std::array<QString, 5> keptThaumLevels; // frmThaum.Text1 0..4
+    std::array<QString, 3> keptNecroLevels; // frmNecro.Text1 0..2
+
+    // Menu handlers.
+    void mnuBlank_Click();
+    void mnuOpen_Click() { Lload(0); }
+    void mnuImport_Click() { Lload(1); }
+    void mnuSave_Click() { cmdSaver_Click(); }
+    void mnuSaveA_Click() { cmdSave_Click(); }
+    void mnuExport_Click();
+    void mnuRecent_Click(int index);
+
+    // The Open (mode 0) and Import (any other mode) dialog, then the open of the chosen file.
+    void Lload(int mode);
+    // Save As: asks for the file, then writes the sheet there.
+    void cmdSave_Click();
+    // Save: writes the sheet on screen to SheetPath; nothing while SheetPath is blank. True when the
+    // file was written (a file that cannot be written is reported in a message box).
+    bool cmdSaver_Click();
+
+    // Puts path at the head of the recent files.
+    void Menuu(const QString &path);
+    // The full path of recent entry 1..4 (the caption as the program holds it).
+    QString recentCaption(int index) const;
+    std::array<QString, 4> recentCaptions() const;
+    void setRecentCaption(int index, const QString &path);
+
+    // The remembered folder after opening or saving path; a path that leaves no folder, or a folder
+    // that does not exist, keeps the one there is.
+    void rememberFolderOf(const QString &path);
+    // The remembered drive and folder as a settings file gives them: each only where it names an
+    // existing folder.
+    void setRememberedDrive(const QString &drive);
+    void setRememberedFolder(const QString &folder);
+
+    // The sheet on screen as the sheet file stores it.
+    ChrSheet sheetFromWindow() const;
+    // Applies a sheet read from a file, in the order that runs the handlers an open runs, up to the
+    // discipline-based blood-target list. False when the sheet names a picture that exists but
+    // cannot be loaded: the open then fails.
+    bool applySheet(const ChrReadResult &read);
+    // The steps every successful open ends with. False when a value overflows: the open then fails.
+    bool commonTail();
 
 private:
     frmMain &w;

@@ -1,8 +1,236 @@
-// The sheet opener.
+// The sheet opener: the steps before a sheet file is read (specialties, sheet path, remembered
+// folder, character key, weapon choices), the read sheet applied to the window in the order that
+// runs the handlers an open runs, and the common tail that makes the rest of the program follow the
+// new character. A failed open leaves the blank sheet and no sheet path, without a message.
+#include "core/app/Clock.h"
+#include "core/files/SheetPaths.h"
+#include "core/sheet/Clans.h"
+#include "core/sheet/LevelCombos.h"
+#include "core/text/Numbers.h"
+#include "core/text/TextRules.h"
+#include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Pictures.h"
+#include "ui/platform/Services.h"
+#include "ui/sheet/frmSpec.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace vantry {
 
-void frmMain::cmdOK_Click() { }
+namespace {
+
+// The clan list takes any text: a text that is one of its entries chooses that entry, any other
+// stands in its edit area alone. Either way the clan handlers run.
+void setClanText(QComboBox *clan, const QString &text)
+{
+    const int entry = clan->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (entry >= 0) {
+        clan->setCurrentIndex(entry);
+    } else {
+        clan->setCurrentIndex(-1);
+        clan->setEditText(text);
+    }
+}
+
+// Refills a list from code, as the program's lists are filled: no entry chosen afterwards and no
+// handler run on the way.
+void refill(QComboBox *list, const QStringList &entries)
+{
+    const QSignalBlocker quiet(list);
+    list->clear();
+    list->addItems(entries);
+    list->setCurrentIndex(-1);
+    if (list->isEditable())
+        list->setEditText(QString());
+}
+
+// Unticks boxes 0..last and gives them the unspent colour. Only the boxes a roll spent change: a
+// new colour restyles the box, which is slow for a whole track.
+template <std::size_t N> void resetPointBoxes(const std::array<QCheckBox *, N> &boxes, std::size_t last, qint32 unspent)
+{
+    for (std::size_t i = 0; i <= last && i < N; ++i) {
+        boxes[i]->setChecked(false);
+        if (foreColor(boxes[i]) != unspent)
+            setForeColor(boxes[i], unspent);
+    }
+}
+
+// A whole number of a box (leading number, halves to even); false on a 16-bit overflow.
+bool wholeNumber(const QLineEdit *box, qint16 *value)
+{
+    bool overflow = false;
+    *value = toInt16(val(box->text()), &overflow);
+    return !overflow;
+}
+
+} // namespace
+
+void frmMain::cmdOK_Click()
+{
+    M.Specialties.fill(QString());
+    M.SheetPath = sheet.txtFile->text();
+    files.rememberFolderOf(M.SheetPath);
+    M.CharKey = charKey(files.clock->now());
+    M.FirearmIndex = -1;
+    M.MeleeIndex = -1;
+
+    auto failed = [this] {
+        Command9_Click();
+        M.HoldEvents = 0;
+        M.SheetPath.clear();
+    };
+
+    if (isImportPath(M.SheetPath)) {
+        // The import of plain-text sheets is not built yet: such a file opens as a failed import
+        // does (the blank sheet under HoldEvents keeps the chosen action).
+        M.HoldEvents = 1;
+        failed();
+        return;
+    }
+
+    M.HoldEvents = 0;
+    Command9_Click();
+    const ChrReadResult read = readChrFile(M.SheetPath);
+    if (!read.ok || !files.applySheet(read) || !files.commonTail())
+        failed();
+}
+
+bool FilesPart::applySheet(const ChrReadResult &read)
+{
+    SheetPart &s = w.sheet;
+    Module1 &M = w.M;
+    const ChrSheet &c = read.sheet;
+
+    // The generation list copies its number back into TxtC(2) and sets the blood pool from it.
+    for (int i = 0; i < 3; ++i)
+        s.TxtC[i]->setText(c.TxtC[size_t(i)]);
+    if (read.generationEntry >= 0)
+        s.Combo2->setCurrentIndex(read.generationEntry);
+    for (int i = 3; i < 6; ++i)
+        s.TxtC[i]->setText(c.TxtC[size_t(i)]);
+    // The clan list switches the virtue captions.
+    if (!s.TxtC[1]->text().isEmpty())
+        setClanText(s.cmbClan, s.TxtC[1]->text());
+
+    for (int i = 0; i < 6; ++i)
+        s.TxtA[i]->setText(c.TxtA[size_t(i)]);
+    for (int i = 0; i < 45; ++i)
+        s.Txt[i]->setText(c.Txt[size_t(i)]);
+    for (int k = 0; k < 13; ++k) {
+        s.TxtS[k]->setText(c.TxtS[size_t(k)]);
+        s.TxtS1[k]->setText(c.TxtS1[size_t(k)]);
+    }
+    for (int i = 0; i < 5; ++i)
+        s.TxtV[i]->setText(c.TxtV[size_t(i)]);
+    for (int k = 0; k < 16; ++k) {
+        s.Txtm[k]->setText(c.Txtm[size_t(k)]);
+        s.TxtB[k]->setText(c.TxtB[size_t(k)]);
+        s.TxtMF[k]->setText(c.TxtMF[size_t(k)]);
+    }
+    s.TxtHst->setPlainText(c.TxtHst);
+    for (int i = 6; i < 9; ++i)
+        s.TxtC[i]->setText(c.TxtC[size_t(i)]);
+
+    if (read.hasKeyedLines) {
+        // Not built yet: the carried-weapon lists cmbW and cmbM take these items.
+        keptFirearms = c.cmbW;
+        keptMeleeWeapons = c.cmbM;
+        M.Specialties = c.Specialties;
+        M.HtmlPost = c.HtmlPost;
+        // Not built yet: each level box of the Thaumaturgy and Necromancy windows that the sheet
+        // fills takes its value here (which runs that window's change handler).
+        keptThaumLevels = c.thaumLevels;
+        keptNecroLevels = c.necroLevels;
+        // Not built yet: cmbW / cmbM select the chosen weapon here (cmbW_Click, cmbM_Click), and the
+        // index is then taken from the list's selection.
+        if (read.firearmChosen)
+            M.FirearmIndex = c.FirearmIndex;
+        if (read.meleeChosen)
+            M.MeleeIndex = c.MeleeIndex;
+        if (read.bloodPoolRead)
+            s.TxtV[5]->setText(c.TxtV[5]);
+        if (read.bloodPerTurnRead)
+            s.TxtV[6]->setText(c.TxtV[6]);
+        if (!c.picturePath.isEmpty() && QFileInfo::exists(c.picturePath)) {
+            const QPixmap picture = loadPicture(c.picturePath);
+            if (picture.isNull())
+                return false;
+            s.Image3->setPixmap(picture);
+            s.Image3->setProperty("Tag", c.picturePath);
+        }
+        s.ScoreSheet();
+        DoEvents();
+        // Not built yet: AssignWeapons marks the carried weapons in the weapons window, and the
+        // HTML settings window takes HtmlPost 0..4 (trimmed) into its Text1 0..4 and ticks its
+        // Check1 0..2 where HtmlPost 5..7 is not empty.
+    }
+
+    w.setWindowTitle(captionAfterOpen(s.TxtC[0]->text()));
+    QStringList targets = { QStringLiteral("Strength"), QStringLiteral("Dexterity"), QStringLiteral("Stamina"),
+        QStringLiteral("Health") };
+    for (const QLineEdit *name : s.TxtS) {
+        const QString n = trimBlanks(name->text());
+        if (!n.isEmpty())
+            targets.append(n);
+    }
+    refill(w.roller.cmbBP1, targets);
+    return true;
+}
+
+bool FilesPart::commonTail()
+{
+    SheetPart &s = w.sheet;
+    Module1 &M = w.M;
+
+    s.TxtWW->setText(QStringLiteral("Current Willpower: ") + s.TxtV[3]->text()
+        + QStringLiteral("     Current Bloodpool: ") + s.TxtV[5]->text());
+    // The points left never go below 0.
+    qint16 number = 0;
+    if (!wholeNumber(s.TxtV[3], &number))
+        return false;
+    M.WPLeft = std::max<qint16>(0, number);
+    QStringList willpowerEntries;
+    for (int i = 0; i < s.Combo1[4]->count(); ++i)
+        willpowerEntries.append(s.Combo1[4]->itemText(i));
+    s.Label5->setText(willpowerEntryText(willpowerEntries, M.WPLeft));
+    if (!wholeNumber(s.TxtV[5], &number))
+        return false;
+    M.BPLeft = std::max<qint16>(0, number);
+    if (!wholeNumber(s.TxtV[6], &number))
+        return false;
+    M.BloodPerTurn = number;
+
+    w.SaveSettings();
+
+    const VirtueSet &virtues = sheetVirtueSet(s.cmbClan->currentText());
+    s.Label1[13]->setText(virtues.firstCaption);
+    s.Label1[14]->setText(virtues.secondCaption);
+    refill(s.Combo1[0], virtues.firstEntries);
+    refill(s.Combo1[1], virtues.secondEntries);
+
+    DoEvents();
+    w.roller.LoadDice();
+    w.P.specialty().hide();
+
+    resetPointBoxes(s.Check4, 69, foreColor(s.Check4[71]));
+    resetPointBoxes(s.ChkWPP, 9, foreColor(s.ChkWPP[10]));
+    s.Label4[0]->setText(QStringLiteral("WP Left: ") + plainNumber(M.WPLeft));
+    s.Label4[1]->setText(QStringLiteral("BP Left: ") + plainNumber(M.BPLeft));
+
+    s.SetVal();
+    Menuu(s.txtFile->text());
+    s.ThNec();
+    return true;
+}
 
 } // namespace vantry
