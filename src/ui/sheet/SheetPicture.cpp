@@ -29,7 +29,10 @@ namespace {
 
 const QString kPictureFilter = QStringLiteral("Picture Files (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif");
 
-QString check3Name(int index) { return QStringLiteral("Check3_%1").arg(index); }
+QString check3Name(int index)
+{
+    return QStringLiteral("Check3_%1").arg(index);
+}
 
 void clearPicture(QLabel *image)
 {
@@ -59,7 +62,7 @@ void frmMain::buildPictureAndLaunchers()
     blank->hide();
     QObject::connect(blank, &QPushButton::clicked, this, [this] { Command9_Click(); });
 
-    for (int index : {5, 7}) {
+    for (int index : { 5, 7 }) {
         auto *box = new QCheckBox(index == 5 ? QStringLiteral("&Weapons") : QStringLiteral("&Image"), client);
         box->setObjectName(check3Name(index));
         box->hide();
@@ -67,8 +70,14 @@ void frmMain::buildPictureAndLaunchers()
     }
 }
 
-QPushButton *cmdWW(const frmMain &w) { return w.client->findChild<QPushButton *>(QStringLiteral("cmdWW")); }
-QPushButton *Command9(const frmMain &w) { return w.client->findChild<QPushButton *>(QStringLiteral("Command9")); }
+QPushButton *cmdWW(const frmMain &w)
+{
+    return w.client->findChild<QPushButton *>(QStringLiteral("cmdWW"));
+}
+QPushButton *Command9(const frmMain &w)
+{
+    return w.client->findChild<QPushButton *>(QStringLiteral("Command9"));
+}
 
 QCheckBox *Check3(const frmMain &w, int index)
 {
@@ -115,11 +124,20 @@ void cmdLoadImage_Click(frmMain &w)
     }
 }
 
-void Command3_Click(frmMain &w) { clearPicture(w.sheet.Image3); }
+void Command3_Click(frmMain &w)
+{
+    clearPicture(w.sheet.Image3);
+}
 
-void cmdWW_Click(frmMain &w) { w.P.weap().exec(); }
+void cmdWW_Click(frmMain &w)
+{
+    w.P.weap().exec();
+}
 
-void cmdThaum_Click(frmMain &w) { w.P.thaum().exec(); }
+void cmdThaum_Click(frmMain &w)
+{
+    w.P.thaum().exec();
+}
 
 // Both boxes stay hidden and unticked, so neither handler is ever reached; the weapons window still
 // calls the mouse-down one when it is confirmed or left.

@@ -47,7 +47,10 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-QString tag(const frmMain &w) { return w.sheet.Image3->property("Tag").toString(); }
+QString tag(const frmMain &w)
+{
+    return w.sheet.Image3->property("Tag").toString();
+}
 
 // The colour in the middle of what Image3 shows; invalid when it shows nothing.
 QColor shownColour(const frmMain &w)
@@ -90,7 +93,7 @@ private slots:
         QCOMPARE(f.dialog->requests().size(), 1);
         const FileDialogRequest r = f.dialog->lastRequest();
         QCOMPARE(r.title, QStringLiteral("Load Image for ") + name);
-        QCOMPARE(r.filters, QStringList{QStringLiteral("Picture Files (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif")});
+        QCOMPARE(r.filters, QStringList { QStringLiteral("Picture Files (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif") });
         QCOMPARE(r.folder, QStringLiteral("c:\\"));
         QCOMPARE(r.fileName, QString());
         QVERIFY(!r.saveMode);
@@ -127,7 +130,8 @@ private slots:
         loadThroughDialog(f, path);
         const QSize room = w.sheet.Image3->contentsRect().size();
         const QSize shown = w.sheet.Image3->pixmap().size();
-        QVERIFY2(shown.width() <= room.width() && shown.height() <= room.height(), qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
+        QVERIFY2(shown.width() <= room.width() && shown.height() <= room.height(),
+            qPrintable(QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height())));
         QCOMPARE(shown.width(), room.width()); // the limiting side fills the box
         QVERIFY(qAbs(shown.width() - 4 * shown.height()) <= 4); // proportions kept
         QCOMPARE(tag(w), path);
@@ -288,7 +292,7 @@ private slots:
             if (other == b || !other->isVisible())
                 continue;
             QVERIFY2(!other->geometry().intersects(b->geometry()),
-                     qPrintable(other->metaObject()->className() + QStringLiteral(" ") + other->objectName()));
+                qPrintable(other->metaObject()->className() + QStringLiteral(" ") + other->objectName()));
         }
     }
 
@@ -301,7 +305,7 @@ private slots:
         QVERIFY(blank && !blank->isVisible());
         QCOMPARE(blank->text(), QStringLiteral("&Blank Sheet"));
         QCOMPARE(blank->toolTip(), QStringLiteral("Clear the Sheet"));
-        for (int i : {5, 7}) {
+        for (int i : { 5, 7 }) {
             QVERIFY(Check3(w, i) && !Check3(w, i)->isVisible() && !Check3(w, i)->isChecked());
         }
         QCOMPARE(Check3(w, 5)->text(), QStringLiteral("&Weapons"));
