@@ -66,6 +66,7 @@ void frmMain::buildMenus()
     connect(mnuExit, &QAction::triggered, this, [this] { mnuExit_Click(); });
 
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
+    sheet.buildMenu(mnuOptions);
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));
