@@ -13,6 +13,7 @@
 #include "ui/platform/Colors.h"
 #include "ui/platform/Pictures.h"
 #include "ui/platform/Services.h"
+#include "ui/sheet/SheetPicture.h"
 #include "ui/sheet/frmSpec.h"
 
 #include <QCheckBox>
@@ -165,7 +166,7 @@ bool FilesPart::applySheet(const ChrReadResult &read)
             const QPixmap picture = loadPicture(c.picturePath);
             if (picture.isNull())
                 return false;
-            s.Image3->setPixmap(picture);
+            showPicture(s.Image3, picture);
             s.Image3->setProperty("Tag", c.picturePath);
         }
         s.ScoreSheet();

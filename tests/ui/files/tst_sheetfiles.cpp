@@ -1,0 +1,599 @@
+// Opening and saving character sheets through the File menu of a started program: the golden sheet
+// shown on the window, saved back byte for byte, damaged files, the recent files and the dialogs.
+#include <QTest>
+
+#include "core/app/Clock.h"
+#include "core/files/FileIo.h"
+#include "support/TestSupport.h"
+#include "ui/app/frmMain.h"
+#include "ui/platform/ProgramFolder.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace vantry;
+using namespace vantry::test;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray golden()
+{
+    return fileBytes(QStringLiteral(VANTRY_TEST_DATA "/golden.chr"));
+}
+
+// The golden sheet with its picture line naming a picture that exists, so that a save writes the
+// picture path back.
+QByteArray goldenWithPicture(const QString &picture)
+{
+    QByteArray bytes = golden();
+    bytes.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-" + picture.toUtf8() + '"');
+    return bytes;
+}
+
+QStringList comboItems(const QComboBox *c)
+{
+    QStringList items;
+    for (int i = 0; i < c->count(); ++i)
+        items << c->itemText(i);
+    return items;
+}
+
+QList<QByteArray> settingsLines()
+{
+    QList<QByteArray> lines = fileBytes(programFile(QStringLiteral("Quorrel.sys"))).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray &l : lines)
+        l.chop(1); // the CR
+    return lines;
+}
+
+// A started program with a pinned clock and a folder for sheets.
+struct Window
+{
+    ProgramFixture f;
+    QTemporaryDir sheets;
+    ScriptedClock clock { QDateTime(QDate(2024, 2, 29), QTime(13, 14, 15)) };
+    frmMain *w = nullptr;
+
+    Window()
+    {
+        f.start();
+        w = &f.program->main();
+        w->files.clock = &clock;
+    }
+    QString path(const QString &name) const { return QDir(sheets.path()).filePath(name); }
+    QString put(const QString &name, const QByteArray &bytes) const
+    {
+        const QString p = path(name);
+        writeFile(p, bytes);
+        return p;
+    }
+    // File > Open with the dialog answering path.
+    void open(const QString &p)
+    {
+        f.dialog->choose(p);
+        w->files.mnuOpen->trigger();
+    }
+    QString recent(int i) const { return w->files.recentCaption(i); }
+    bool recentShown(int i) const { return w->files.mnuRecent[i]->isVisible(); }
+};
+
+// Every field of the sheet that an open fills is empty.
+void checkBlankSheet(const frmMain &w)
+{
+    for (const QLineEdit *t : w.sheet.TxtC)
+        QVERIFY(t->text().isEmpty());
+    for (const QLineEdit *t : w.sheet.Txt)
+        QVERIFY(t->text().isEmpty());
+    for (int k = 0; k < 13; ++k)
+        QVERIFY(w.sheet.TxtS[k]->text().isEmpty() && w.sheet.TxtS1[k]->text().isEmpty());
+    for (int k = 0; k < 16; ++k)
+        QVERIFY(w.sheet.Txtm[k]->text().isEmpty() && w.sheet.TxtB[k]->text().isEmpty()
+            && w.sheet.TxtMF[k]->text().isEmpty());
+    for (const QLineEdit *t : w.sheet.TxtV)
+        QVERIFY(t->text().isEmpty());
+    QVERIFY(w.sheet.TxtHst->toPlainText().isEmpty());
+    QCOMPARE(w.sheet.Combo2->currentIndex(), -1);
+    QVERIFY(w.sheet.cmbClan->currentText().isEmpty());
+    for (const QString &s : w.M.Specialties)
+        QVERIFY(s.isEmpty());
+    QVERIFY(w.files.keptFirearms.isEmpty() && w.files.keptMeleeWeapons.isEmpty());
+    QVERIFY(w.sheet.Image3->property("Tag").toString().isEmpty());
+}
+
+} // namespace
+
+class tst_SheetFiles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void theGoldenSheetOnTheWindow()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        const QString p = t.put(QStringLiteral("anne.chr"), golden());
+        t.open(p);
+
+        // The dialog as Open sets it up.
+        const FileDialogRequest asked = t.f.dialog->lastRequest();
+        QCOMPARE(asked.title, QStringLiteral("Open a Character Sheet"));
+        QCOMPARE(asked.filters, QStringList { QStringLiteral("Character Sheets (*.chr)|*.chr") });
+        QVERIFY(!asked.saveMode);
+        QVERIFY(asked.options[0] && asked.options[1] && asked.options[2]);
+
+        // The six demographic boxes carry a blank before their values; the generation handler
+        // writes its number back.
+        const QStringList demographics
+            = { " anne marie", " Brujah", "13", " Survivor", " Bravo", " Ex-\"cop\"", "Humanity", "120", "25" };
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(w.sheet.TxtC[i]->text(), demographics[i]);
+        QCOMPARE(w.sheet.Combo2->currentText(), QStringLiteral("13th"));
+        QCOMPARE(w.sheet.cmbClan->currentText(), QStringLiteral(" Brujah"));
+        QCOMPARE(w.sheet.cmbClan->currentIndex(), 2);
+        QCOMPARE(w.sheet.TxtA[0]->text(), QStringLiteral("Pool"));
+        QCOMPARE(w.sheet.TxtA[5]->text(), QStringLiteral("Tarot"));
+        QCOMPARE(w.sheet.Txt[0]->text(), QStringLiteral("3"));
+        QCOMPARE(w.sheet.Txt[13]->text(), QString());
+        QCOMPARE(w.sheet.Txt[44]->text(), QStringLiteral("1"));
+        QCOMPARE(w.sheet.TxtS[2]->text(), QStringLiteral("Thaumaturgy"));
+        QCOMPARE(w.sheet.TxtS1[2]->text(), QStringLiteral("3"));
+        QCOMPARE(w.sheet.TxtS[3]->text(), QString());
+        QCOMPARE(w.sheet.Txtm[1]->text(), QStringLiteral("Contacts"));
+        QCOMPARE(w.sheet.TxtB[1]->text(), QStringLiteral("2"));
+        QCOMPARE(w.sheet.TxtMF[1]->text(), QStringLiteral("Dark Secret (-1)"));
+        QCOMPARE(w.sheet.TxtHst->toPlainText(), QString::fromUtf8("Line one\nLine two\nCaf\u00e9"));
+        const QStringList ratings = { "3", "4", "2", "5", "6", "10", "1" };
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(w.sheet.TxtV[i]->text(), ratings[i]);
+        // What the sheet holds beside the controls.
+        QCOMPARE(w.M.Specialties[11], QStringLiteral("Boxing"));
+        QCOMPARE(w.M.Specialties[23], QStringLiteral("Pistols"));
+        QCOMPARE(w.M.HtmlPost[4], QStringLiteral("First\r\nSecond"));
+        QCOMPARE(w.files.keptFirearms, (QStringList { " Pistols:  Glock 17", " Rifles:  M16" }));
+        QCOMPARE(w.files.keptMeleeWeapons, QStringList { " Blades:  Knife" });
+        QCOMPARE(w.files.keptThaumLevels[0], QStringLiteral("3"));
+        QCOMPARE(w.files.keptNecroLevels[1], QStringLiteral("2"));
+        QCOMPARE(w.M.FirearmIndex, qint16(1));
+        QCOMPARE(w.M.MeleeIndex, qint16(0));
+        QCOMPARE(w.M.CharKey, QStringLiteral("20240229131415"));
+        QCOMPARE(w.M.SheetPath, p);
+        QCOMPARE(w.files.Dirlist, t.sheets.path());
+        // The picture's file does not exist: no picture, no path.
+        QVERIFY(w.sheet.Image3->property("Tag").toString().isEmpty());
+
+        // The common tail.
+        QCOMPARE(w.windowTitle(), QStringLiteral("anne Marie's Dice"));
+        QCOMPARE(comboItems(w.roller.cmbBP1),
+            (QStringList { "Strength", "Dexterity", "Stamina", "Health", "Celerity", "Potence", "Thaumaturgy" }));
+        QCOMPARE(w.sheet.TxtWW->text(), QStringLiteral("Current Willpower: 5     Current Bloodpool: 10"));
+        QCOMPARE(w.M.WPLeft, qint16(5));
+        QCOMPARE(w.M.BPLeft, qint16(10));
+        QCOMPARE(w.M.BloodPerTurn, qint16(1));
+        QCOMPARE(w.sheet.Label4[0]->text(), QStringLiteral("WP Left: 5"));
+        QCOMPARE(w.sheet.Label4[1]->text(), QStringLiteral("BP Left: 10"));
+        QCOMPARE(w.sheet.Label5->text(), QStringLiteral("5 - Certain"));
+        QCOMPARE(w.sheet.Label1[13]->text(), QStringLiteral("Conscience"));
+        QCOMPARE(w.sheet.Combo1[1]->itemText(4), QStringLiteral("5 - Total Self-Mastery"));
+        // The level combos show the ratings and wrote nothing back.
+        QCOMPARE(w.sheet.Combo1[0]->currentIndex(), 2);
+        QCOMPARE(w.sheet.Combo1[3]->currentIndex(), 6);
+        QCOMPARE(w.sheet.Combo1[4]->currentIndex(), 4);
+        QVERIFY(!w.sheet.cmdThaum->isHidden());
+        QCOMPARE(t.recent(1), p);
+        QVERIFY(t.recentShown(1) && w.files.mnuRecent[0]->isVisible() && !t.recentShown(2));
+        // The settings file was written before the recent list took the sheet.
+        QCOMPARE(settingsLines().value(17), QByteArray("M"));
+    }
+
+    void aSabbatClanGetsItsVirtueLists()
+    {
+        Window t;
+        QByteArray bytes = golden();
+        bytes.replace("\"Brujah\"", "\"Brujah Antitribu\"");
+        t.open(t.put(QStringLiteral("sabbat.chr"), bytes));
+        frmMain &w = *t.w;
+        // Not a list entry with its blank: the text alone.
+        QCOMPARE(w.sheet.cmbClan->currentText(), QStringLiteral(" Brujah Antitribu"));
+        QCOMPARE(w.sheet.Label1[13]->text(), QStringLiteral("Conviction"));
+        QCOMPARE(w.sheet.Label1[14]->text(), QStringLiteral("Instinct"));
+        QCOMPARE(w.sheet.Combo1[0]->itemText(0), QStringLiteral("1 - Steady"));
+        QCOMPARE(w.sheet.Combo1[1]->currentText(), QStringLiteral("4 - Visceral"));
+        QCOMPARE(w.sheet.TxtV[0]->text(), QStringLiteral("3"));
+    }
+
+    void savedBackByteForByte()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        const QString picture = t.path(QStringLiteral("anne.png"));
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(picture));
+        const QByteArray sheet = goldenWithPicture(picture);
+        const QString p = t.put(QStringLiteral("anne.chr"), sheet);
+        t.open(p);
+        QCOMPARE(w.sheet.Image3->property("Tag").toString(), picture);
+        QVERIFY(!w.sheet.Image3->pixmap().isNull());
+
+        QFile::remove(p);
+        QCOMPARE(w.files.mnuSave->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        w.files.mnuSave->trigger();
+        QCOMPARE(fileBytes(p), sheet);
+        QCOMPARE(w.windowTitle(), QStringLiteral("anne marie's Dice"));
+        QCOMPARE(t.recent(1), p);
+        QVERIFY(t.f.messages->shown.isEmpty());
+    }
+
+    void theGoldenSheetWithoutItsPicture()
+    {
+        // A picture that is gone leaves the picture empty: the save stores no path.
+        Window t;
+        const QString p = t.put(QStringLiteral("anne.chr"), golden());
+        t.open(p);
+        t.w->files.mnuSave->trigger();
+        QByteArray expected = golden();
+        expected.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-\"");
+        QCOMPARE(fileBytes(p), expected);
+    }
+
+    void saveAs()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        t.open(t.put(QStringLiteral("anne.chr"), golden()));
+        QDir(t.sheets.path()).mkdir(QStringLiteral("copies"));
+        const QString copy = t.path(QStringLiteral("copies/second.chr"));
+        t.f.dialog->choose(copy);
+        w.files.mnuSaveA->trigger();
+
+        const FileDialogRequest asked = t.f.dialog->lastRequest();
+        QCOMPARE(asked.title, QStringLiteral("Save Character As..."));
+        QCOMPARE(asked.filters, QStringList { QStringLiteral("Character Sheet (*.chr)|*.chr") });
+        QCOMPARE(asked.fileName, QStringLiteral("anne marie"));
+        QCOMPARE(asked.folder, t.sheets.path());
+        QVERIFY(asked.saveMode);
+        QVERIFY(readChrFile(copy).ok);
+        QCOMPARE(w.M.SheetPath, copy);
+        QCOMPARE(w.files.Dirlist, t.path(QStringLiteral("copies")));
+        QCOMPARE(t.recent(1), copy);
+        QCOMPARE(t.recent(2), t.path(QStringLiteral("anne.chr")));
+        // The settings file was written before the save: it holds the list as it stood before.
+        QCOMPARE(
+            settingsLines().mid(17, 2), (QList<QByteArray> { "M" + t.path(QStringLiteral("anne.chr")).toUtf8(), "M" }));
+
+        // A cancel, and a chosen folder without a name, write nothing.
+        const QByteArray before = fileBytes(copy);
+        w.sheet.TxtC[0]->setText(QStringLiteral("Changed"));
+        t.f.dialog->cancel();
+        w.files.mnuSaveA->trigger();
+        t.f.dialog->choose(t.sheets.path(), QStringLiteral("  "));
+        w.files.mnuSaveA->trigger();
+        QCOMPARE(fileBytes(copy), before);
+        QCOMPARE(w.M.SheetPath, copy);
+    }
+
+    void newSheetHasNoPathToSaveTo()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        const QString p = t.put(QStringLiteral("anne.chr"), golden());
+        t.open(p);
+        QCOMPARE(w.files.mnuBlank->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+        w.files.mnuBlank->trigger();
+        QCOMPARE(w.windowTitle(), QStringLiteral("Ombrel's Vantry"));
+        QVERIFY(w.M.SheetPath.isEmpty());
+        const QByteArray before = fileBytes(p);
+        w.sheet.TxtC[0]->setText(QStringLiteral("Someone"));
+        w.files.mnuSave->trigger();
+        QCOMPARE(fileBytes(p), before);
+    }
+
+    void aSheetThatCannotBeWritten()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        const QString p = t.put(QStringLiteral("anne.chr"), golden());
+        t.open(p);
+        // The folder is gone: nothing can be written there.
+        const QString gone = t.path(QStringLiteral("gone/anne.chr"));
+        w.M.SheetPath = gone;
+        w.setWindowTitle(QStringLiteral("before"));
+        QVERIFY(!w.files.cmdSaver_Click());
+        QCOMPARE(t.f.messages->shown.size(), 1);
+        QVERIFY(t.f.messages->shown[0].prompt.contains(gone));
+        QCOMPARE(t.f.messages->shown[0].style, int(vbCritical));
+        QCOMPARE(w.windowTitle(), QStringLiteral("before"));
+        QCOMPARE(t.recent(1), p); // not reported as saved
+        QVERIFY(!QFile::exists(gone));
+
+        // An existing file that cannot be replaced keeps its old content.
+        QFile::setPermissions(t.sheets.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        w.M.SheetPath = p;
+        w.sheet.TxtC[0]->setText(QStringLiteral("Changed"));
+        const bool saved = w.files.cmdSaver_Click();
+        QFile::setPermissions(
+            t.sheets.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (saved)
+            QSKIP("the folder stays writable (running as root)");
+        QCOMPARE(fileBytes(p), golden());
+        QCOMPARE(t.f.messages->shown.size(), 2);
+    }
+
+    void damagedFilesGiveTheBlankSheet_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        const QList<QByteArray> lines = golden().split('\n');
+        auto firstLines = [&](int n) {
+            QByteArray out;
+            for (int i = 0; i < n; ++i)
+                out += lines[i] + '\n';
+            return out;
+        };
+        QTest::newRow("82 lines") << firstLines(82) << "short.chr";
+        QTest::newRow("3 lines") << firstLines(3) << "short.chr";
+        QTest::newRow("empty file") << QByteArray() << "empty.chr";
+        QByteArray g17 = golden();
+        g17.replace("\r\n\"13\"\r\n", "\r\n\"17\"\r\n");
+        QTest::newRow("generation 17") << g17 << "g17.chr";
+        QByteArray weapon = golden();
+        weapon.replace("\"W1-1\"", "\"W1-5\"");
+        QTest::newRow("firearm index past the list") << weapon << "weapon.chr";
+        QByteArray specialty = golden();
+        specialty.replace("\"A23-Pistols\"", "\"A51-Pistols\"");
+        QTest::newRow("specialty index 51") << specialty << "specialty.chr";
+        QByteArray willpower = golden();
+        willpower.replace("\r\n\"5\"\r\n\"6\"\r\n", "\r\n\"99999\"\r\n\"6\"\r\n");
+        QTest::newRow("willpower beyond 16 bits") << willpower << "willpower.chr";
+        QByteArray garbage;
+        for (int i = 0; i < 4096; ++i)
+            garbage += char((i * 7919 + 13) % 256);
+        QTest::newRow("binary garbage") << garbage << "garbage.chr";
+        QTest::newRow("a plain-text sheet to import") << golden() << "anne.txt";
+        QByteArray notPicture = golden();
+        notPicture.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-@SHEETS@/anne.chr\"");
+        QTest::newRow("a picture that is no picture") << notPicture << "anne.chr";
+    }
+    void damagedFilesGiveTheBlankSheet()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        Window t;
+        frmMain &w = *t.w;
+        const QString good = t.put(QStringLiteral("good.chr"), golden());
+        t.open(good);
+        QVERIFY(!w.sheet.TxtC[0]->text().isEmpty());
+        const QList<QByteArray> settingsBefore = settingsLines();
+        const qint16 wpLeft = w.M.WPLeft;
+
+        bytes.replace("@SHEETS@", t.sheets.path().toUtf8());
+        const QString damaged = t.put(name, bytes);
+        t.open(damaged);
+        checkBlankSheet(w);
+        QVERIFY(w.M.SheetPath.isEmpty());
+        QCOMPARE(w.M.HoldEvents, qint16(0));
+        // No common tail: the recent files, the settings file and the points left are as they were.
+        QCOMPARE(t.recent(1), good);
+        QVERIFY(!t.recentShown(2));
+        QCOMPARE(settingsLines(), settingsBefore);
+        QCOMPARE(w.M.WPLeft, wpLeft);
+        QVERIFY(t.f.messages->shown.isEmpty());
+    }
+
+    void filesThatAreNoSheets()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        // Missing, a folder, a path in quotes.
+        for (const QString &p : { t.path(QStringLiteral("missing.chr")), t.sheets.path(),
+                 QLatin1Char('"') + t.put(QStringLiteral("q.chr"), golden()) + QLatin1Char('"') }) {
+            w.sheet.txtFile->setText(p);
+            w.cmdOK_Click();
+            checkBlankSheet(w);
+            QVERIFY(w.M.SheetPath.isEmpty());
+        }
+        QVERIFY(!w.files.mnuRecent[0]->isVisible());
+    }
+
+    void shortFilesThatOpen_data()
+    {
+        QTest::addColumn<int>("lineCount");
+        QTest::newRow("81 lines") << 81;
+        QTest::newRow("93 lines") << 93;
+        QTest::newRow("96 lines") << 96;
+    }
+    void shortFilesThatOpen()
+    {
+        QFETCH(int, lineCount);
+        Window t;
+        frmMain &w = *t.w;
+        const QList<QByteArray> lines = golden().split('\n');
+        QByteArray bytes;
+        for (int i = 0; i < lineCount; ++i)
+            bytes += lines[i] + '\n';
+        const QString p = t.put(QStringLiteral("short.chr"), bytes);
+        t.open(p);
+        QCOMPARE(w.M.SheetPath, p);
+        QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(w.sheet.TxtV[4]->text(), QStringLiteral("6"));
+        QCOMPARE(w.sheet.TxtHst->toPlainText().isEmpty(), lineCount < 94);
+        // Without keyed lines nothing of them is there.
+        QVERIFY(w.sheet.TxtS[0]->text().isEmpty());
+        QVERIFY(w.M.Specialties[11].isEmpty());
+        QCOMPARE(t.recent(1), p);
+    }
+
+    void mutatedCopiesNeverCrash()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        const QByteArray g = golden();
+        quint32 seed = 12345;
+        auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+        for (int round = 0; round < 60; ++round) {
+            QByteArray bytes = g;
+            const int edits = 1 + int(next() % 8);
+            for (int e = 0; e < edits; ++e) {
+                const int at = int(next() % quint32(bytes.size()));
+                switch (next() % 4) {
+                case 0:
+                    bytes[at] = char(next() % 256);
+                    break;
+                case 1:
+                    bytes.remove(at, int(next() % 200));
+                    break;
+                case 2:
+                    bytes.insert(at, bytes.mid(int(next() % quint32(bytes.size())), int(next() % 80)));
+                    break;
+                default:
+                    bytes.insert(at, "\"W1-" + QByteArray::number(int(next() % 7) - 2) + "\"\r\n");
+                    break;
+                }
+            }
+            const QString p = t.put(QStringLiteral("mutated.chr"), bytes);
+            w.sheet.txtFile->setText(p);
+            w.cmdOK_Click();
+            // Either it opened as that path, or it gave the blank sheet.
+            QVERIFY(w.M.SheetPath == p || w.M.SheetPath.isEmpty());
+            if (w.M.SheetPath.isEmpty())
+                checkBlankSheet(w);
+        }
+    }
+
+    void theRecentFiles()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        QStringList p;
+        for (const char *name : { "a.chr", "b.chr", "c.chr", "d.chr", "e.chr", "A.chr" })
+            p << t.put(QString::fromLatin1(name), golden());
+        auto list = [&t] { return QStringList { t.recent(1), t.recent(2), t.recent(3), t.recent(4) }; };
+
+        t.open(p[0]);
+        t.open(p[1]);
+        QCOMPARE(list(), (QStringList { p[1], p[0], "", "" }));
+        QVERIFY(t.recentShown(2) && !t.recentShown(3));
+        t.open(p[0]); // opened again: once in the list, first
+        QCOMPARE(list(), (QStringList { p[0], p[1], "", "" }));
+        t.open(p[2]);
+        t.open(p[3]);
+        t.open(p[4]); // a fifth file drops the oldest
+        QCOMPARE(list(), (QStringList { p[4], p[3], p[2], p[0] }));
+        t.open(p[5]); // letter case makes another file
+        QCOMPARE(list(), (QStringList { p[5], p[4], p[3], p[2] }));
+
+        // Choosing an entry opens it and puts it first.
+        w.files.mnuRecent[3]->trigger();
+        QCOMPARE(w.M.SheetPath, p[3]);
+        QCOMPARE(list(), (QStringList { p[3], p[5], p[4], p[2] }));
+
+        // An entry whose file is gone gives the blank sheet and stays.
+        QFile::remove(p[4]);
+        w.files.mnuRecent[3]->trigger();
+        checkBlankSheet(w);
+        QCOMPARE(list(), (QStringList { p[3], p[5], p[4], p[2] }));
+
+        // A path with "&" shows as it is.
+        const QString amp = t.put(QStringLiteral("R&D.chr"), golden());
+        t.open(amp);
+        QCOMPARE(t.recent(1), amp);
+        QVERIFY(w.files.mnuRecent[1]->text().endsWith(QStringLiteral("R&&D.chr")));
+    }
+
+    void theOpenDialog()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        // The dialog starts in the folder the settings file names.
+        QDir(t.sheets.path()).mkdir(QStringLiteral("stored"));
+        const QString stored = t.path(QStringLiteral("stored"));
+        t.f.writeProgramFile(QStringLiteral("Quorrel.sys"), "/\r\n" + stored.toUtf8() + "\r\n");
+        t.f.dialog->cancel();
+        w.files.mnuOpen->trigger();
+        QCOMPARE(t.f.dialog->lastRequest().folder, stored);
+        QCOMPARE(w.files.Dirlist, stored);
+        QVERIFY(w.M.SheetPath.isEmpty());
+
+        // A name of blanks opens nothing.
+        const QString before = w.sheet.txtFile->text();
+        t.f.dialog->choose(stored, QStringLiteral(" "));
+        w.files.mnuOpen->trigger();
+        QVERIFY(w.M.SheetPath.isEmpty());
+        QVERIFY(w.sheet.txtFile->text() != before);
+
+        // Import asks for a plain-text sheet; a .chr file chosen there is read as a sheet.
+        const QString p = t.put(QStringLiteral("anne.chr"), golden());
+        t.f.dialog->choose(p);
+        QCOMPARE(w.files.mnuImport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
+        w.files.mnuImport->trigger();
+        QCOMPARE(t.f.dialog->lastRequest().title, QStringLiteral("Import a VtMChar ASCII Sheet"));
+        QCOMPARE(
+            t.f.dialog->lastRequest().filters, QStringList { QStringLiteral("VtMChar ASCII Sheets (*.txt)|*.txt") });
+        QCOMPARE(w.M.SheetPath, p);
+        // The folder is remembered from the opened sheet.
+        QCOMPARE(w.files.Dirlist, t.sheets.path());
+    }
+
+    void theMenuInItsOrder()
+    {
+        Window t;
+        QStringList captions;
+        for (QAction *a : t.w->mnuFile->actions())
+            captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(captions,
+            (QStringList { "&New", "-", "&Open", "&Import ASCII", "-", "&Save", "Save As...", "&Export Text", "-", "",
+                "", "", "", "-", "&Exit" }));
+        QCOMPARE(t.w->files.mnuOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+        QCOMPARE(t.w->files.mnuExport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+        QVERIFY(t.w->files.mnuSaveA->shortcut().isEmpty());
+    }
+
+    void theCommandLine_data()
+    {
+        QTest::addColumn<bool>("bareName");
+        QTest::newRow("full path") << false;
+        QTest::newRow("bare name from the remembered folder") << true;
+    }
+    void theCommandLine()
+    {
+        QFETCH(bool, bareName);
+        ProgramFixture f;
+        QTemporaryDir sheets;
+        const QString p = QDir(sheets.path()).filePath(QStringLiteral("anne.chr"));
+        writeFile(p, golden());
+        f.writeProgramFile(QStringLiteral("Quorrel.sys"), "/\r\n" + sheets.path().toUtf8() + "\r\n");
+        f.start({ bareName ? QStringLiteral("anne.chr") : p });
+        frmMain &w = f.program->main();
+        QCOMPARE(w.M.SheetPath, p);
+        QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(w.files.recentCaption(1), p);
+        QVERIFY(w.loadStepErrors.isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_SheetFiles)
+#include "tst_sheetfiles.moc"
