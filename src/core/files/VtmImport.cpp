@@ -1,0 +1,237 @@
+#include "core/files/VtmImport.h"
+
+#include "core/files/FileIo.h"
+#include "core/sheet/Traits.h"
+#include "core/text/Numbers.h"
+#include "core/text/TextRules.h"
+
+#include <vector>
+
+namespace vantry {
+
+namespace {
+
+constexpr int kDisciplineRows = 13;
+constexpr int kMeritLines = 16;
+constexpr qsizetype kRatingColumn = 45; // 0-based start of columns 46..49
+constexpr qsizetype kMeritColumn = 50; // 0-based start of column 51
+
+enum Mode { Heading, Disciplines, OtherTraits };
+
+// The line with every run of blanks cut to two.
+QString squeezed(QStringView line)
+{
+    QString out;
+    out.reserve(line.size());
+    for (QChar c : line) {
+        const qsizetype n = out.size();
+        if (c == u' ' && n >= 2 && out[n - 1] == u' ' && out[n - 2] == u' ')
+            continue;
+        out += c;
+    }
+    return out;
+}
+
+// The column line: each pair of blanks (a field gap) becomes "}{ ", so that every field of the line
+// stands between braces and a value can be taken up to the "}" that closes its field.
+QString columnLine(QStringView s)
+{
+    QString marked;
+    marked.reserve(s.size() + 16);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == u' ' && i + 1 < s.size() && s[i + 1] == u' ') {
+            marked += QLatin1String("}{ ");
+            ++i;
+        } else {
+            marked += s[i];
+        }
+    }
+    return QLatin1Char('{') + trimBlanks(marked) + QLatin1Char('}');
+}
+
+void replaceFirst(QString &text, QLatin1String from, QLatin1String to)
+{
+    const qsizetype at = text.indexOf(from);
+    if (at >= 0)
+        text.replace(at, from.size(), to);
+}
+
+// The names the import looks the 39 trait boxes up by: their printed names, except that the box
+// printed "Bureaucracy" is found as "Academics" (the line's "Bureaucracy" is renamed to it first).
+const std::array<QString, kTraitBoxCount> &lookupNames()
+{
+    static const std::array<QString, kTraitBoxCount> names = [] {
+        std::array<QString, kTraitBoxCount> n;
+        for (int k = 0; k < kTraitBoxCount; ++k)
+            n[size_t(k)] = QLatin1String(traitBoxes()[size_t(k)].printed);
+        n[29] = QStringLiteral("Academics");
+        return n;
+    }();
+    return names;
+}
+
+struct Label
+{
+    QLatin1String text;
+    int box; // TxtC index
+};
+
+const Label kLabels[] = {
+    { QLatin1String("Name:"), 0 },
+    { QLatin1String("Clan:"), 1 },
+    { QLatin1String("Generation:"), 2 },
+    { QLatin1String("Nature:"), 3 },
+    { QLatin1String("Demeanor:"), 4 },
+    { QLatin1String("Concept:"), 5 },
+};
+
+// Each virtue box's two labels; the second wins when a line holds both.
+struct VirtueLabels
+{
+    QLatin1String first;
+    QLatin1String second;
+};
+
+const VirtueLabels kVirtues[] = {
+    { QLatin1String("Conscience  :"), QLatin1String("Callousness  :") },
+    { QLatin1String("Self-Control  :"), QLatin1String("Instincts  :") },
+    { QLatin1String("Courage  :"), QLatin1String("Morale  :") },
+};
+
+VtmImportResult failed(VtmImportError error, int line)
+{
+    VtmImportResult r;
+    r.error = error;
+    r.errorLine = line;
+    return r;
+}
+
+} // namespace
+
+VtmImportResult importVtmSheet(const QByteArray &bytes)
+{
+    const QString text = fromCodePage(bytes);
+    const std::vector<QStringView> lines = splitLines(text);
+    VtmImportResult r;
+    ChrSheet &s = r.sheet;
+    Mode mode = Heading;
+    int row = 0;
+    int merit = 0;
+
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const QStringView L = lines[i];
+        const int lineNo = int(i) + 1;
+        if (L.contains(u"Discip"))
+            mode = Disciplines;
+        if (L.contains(u"Other Traits"))
+            mode = OtherTraits;
+        if (!L.contains(u':'))
+            continue;
+
+        QString S = squeezed(L);
+
+        if (mode == Disciplines) {
+            if (row >= kDisciplineRows)
+                return failed(VtmImportError::TooManyDisciplineRows, lineNo);
+            // The discipline, its rating in the four characters after the colon, then five
+            // characters dropped after that colon and the background in the rest of the row.
+            const qsizetype colon = S.indexOf(u':');
+            s.TxtS[size_t(row)] = trimBlanks(QStringView(S).left(colon));
+            s.TxtS1[size_t(row)] = trimBlanks(QStringView(S).mid(colon + 1, 4));
+            S = S.mid(colon + 6);
+            const qsizetype second = S.indexOf(u':');
+            if (second < 0)
+                return failed(VtmImportError::BackgroundWithoutColon, lineNo);
+            s.Txtm[size_t(row)] = trimBlanks(QStringView(S).left(second));
+            const QStringView rating = QStringView(S).mid(second + 1, 4);
+            if (val(rating) > 0)
+                s.TxtB[size_t(row)] = trimBlanks(rating);
+            ++row;
+        }
+
+        // Only heading lines have a column line; in the other modes it is "{}", which holds no label
+        // and no trait name.
+        QString C;
+        if (mode == Heading) {
+            C = columnLine(S);
+            replaceFirst(C, QLatin1String("Acting"), QLatin1String("Expression"));
+            replaceFirst(C, QLatin1String("Repair"), QLatin1String("Crafts"));
+            replaceFirst(C, QLatin1String("Music"), QLatin1String("Performance"));
+            replaceFirst(C, QLatin1String("Bureaucracy"), QLatin1String("Academics"));
+
+            for (const Label &label : kLabels) {
+                const qsizetype at = C.indexOf(label.text);
+                if (at < 0)
+                    continue;
+                // The one character after the label is skipped (a blank is expected there); the
+                // value runs to the "}" closing its field.
+                const qsizetype start = at + label.text.size() + 1;
+                const qsizetype close = start < C.size() ? C.indexOf(u'}', start) : -1;
+                if (close < 0)
+                    return failed(VtmImportError::LabelWithoutValue, lineNo);
+                const QString value = trimBlanks(QStringView(C).mid(start, close - start));
+                s.TxtC[size_t(label.box)] = label.box == 0 ? QLatin1Char(' ') + value : value;
+            }
+        }
+
+        if (L.contains(u"Willpower"))
+            s.TxtV[3] = trimBlanks(L.mid(kRatingColumn, 4));
+        if (L.contains(u"Humanity"))
+            s.TxtV[4] = trimBlanks(L.mid(kRatingColumn, 4));
+
+        if (mode == OtherTraits && L.size() > kMeritColumn) {
+            if (merit >= kMeritLines)
+                return failed(VtmImportError::TooManyMeritLines, lineNo);
+            s.TxtMF[size_t(merit++)] = trimBlanks(L.mid(kMeritColumn));
+        }
+
+        for (size_t v = 0; v < std::size(kVirtues); ++v) {
+            for (QLatin1String label : { kVirtues[v].first, kVirtues[v].second }) {
+                const qsizetype at = S.indexOf(label);
+                if (at >= 0)
+                    s.TxtV[v] = trimBlanks(QStringView(S).mid(at + label.size() + 1));
+            }
+        }
+
+        if (mode == Heading) {
+            // "name  :  r" fields put " :" into the column line; the rating is then the two
+            // characters after "}{ :}{", else the text after "name:}{ " up to its field's end.
+            const bool spaced = C.contains(QLatin1String(" :"));
+            const std::array<QString, kTraitBoxCount> &names = lookupNames();
+            for (int k = 0; k < kTraitBoxCount; ++k) {
+                const QString &name = names[size_t(k)];
+                const qsizetype at = C.indexOf(name);
+                if (at < 0)
+                    continue;
+                const QStringView rest = QStringView(C).mid(at + name.size() + 4);
+                QString value;
+                if (spaced) {
+                    value = trimBlanks(rest.mid(2, 2));
+                    if (val(value) == 0)
+                        value.clear();
+                } else {
+                    const qsizetype close = rest.indexOf(u'}');
+                    if (close < 0)
+                        return failed(VtmImportError::TraitWithoutValue, lineNo);
+                    value = trimBlanks(rest.left(close));
+                }
+                s.Txt[size_t(k)] = value;
+            }
+        }
+    }
+
+    r.ok = true;
+    r.disciplineRows = row;
+    r.meritLines = merit;
+    return r;
+}
+
+VtmImportResult importVtmFile(const QString &path)
+{
+    const std::optional<QByteArray> bytes = readFileBytes(path);
+    if (!bytes)
+        return failed(VtmImportError::Unreadable, 0);
+    return importVtmSheet(*bytes);
+}
+
+} // namespace vantry
