@@ -1,6 +1,7 @@
 // Opening a full character sheet into the main window: reading the file, applying it to the
 // controls with every handler the open runs, and the common tail (the settings file written, the
-// level lists, the recent files). The window is started offscreen once and reused.
+// level lists, the recent files); "drawn" adds the repaint of the window that follows. The window
+// is started offscreen once and reused.
 #include <benchmark/benchmark.h>
 
 #include "core/files/ChrSheet.h"
@@ -93,14 +94,18 @@ void BM_OpenFullSheetIntoTheWindow(benchmark::State &state)
 {
     OpenWindow &window = openWindow();
     frmMain &w = window.program->main();
+    const bool draw = state.range(0) != 0;
     for (auto _ : state) {
         w.sheet.txtFile->setText(window.sheetPath);
         w.cmdOK_Click();
+        // The window drawn with the opened sheet.
+        if (draw)
+            QCoreApplication::processEvents();
         if (w.M.SheetPath != window.sheetPath)
             state.SkipWithError("the sheet did not open");
     }
 }
-BENCHMARK(BM_OpenFullSheetIntoTheWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFullSheetIntoTheWindow)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Two sheets in turn: every open replaces the settings file (the recent files change), which
 // waits for the disk.

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -66,6 +67,38 @@ template <std::size_t N> void resetPointBoxes(const std::array<QCheckBox *, N> &
     }
 }
 
+// Holds back the repaints of a widget while it lives; the widget is repainted whole afterwards.
+class PaintsHeldBack
+{
+public:
+    explicit PaintsHeldBack(QWidget *widget)
+        : m_widget(widget)
+        , m_held(widget->updatesEnabled())
+    {
+        if (m_held)
+            m_widget->setUpdatesEnabled(false);
+    }
+    ~PaintsHeldBack()
+    {
+        if (m_held)
+            m_widget->setUpdatesEnabled(true);
+    }
+    PaintsHeldBack(const PaintsHeldBack &) = delete;
+    PaintsHeldBack &operator=(const PaintsHeldBack &) = delete;
+
+private:
+    QWidget *m_widget;
+    bool m_held;
+};
+
+// A box takes a value from the file. A box that holds it already is left alone: its change
+// handler does not run for the same text, and every box laid out again is what an open costs.
+void setBoxText(QLineEdit *box, const QString &text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
 // A whole number of a box (leading number, halves to even); false on a 16-bit overflow.
 bool wholeNumber(const QLineEdit *box, qint16 *value)
 {
@@ -100,6 +133,9 @@ void frmMain::cmdOK_Click()
     }
 
     M.HoldEvents = 0;
+    // The window shows the opened sheet once it is whole: a repaint halfway, when the open lets
+    // pending events run, would draw every field twice.
+    const PaintsHeldBack held(client);
     Command9_Click();
     const ChrReadResult read = readChrFile(M.SheetPath);
     if (!read.ok || !files.applySheet(read) || !files.commonTail())
@@ -114,33 +150,34 @@ bool FilesPart::applySheet(const ChrReadResult &read)
 
     // The generation list copies its number back into TxtC(2) and sets the blood pool from it.
     for (int i = 0; i < 3; ++i)
-        s.TxtC[i]->setText(c.TxtC[size_t(i)]);
+        setBoxText(s.TxtC[i], c.TxtC[size_t(i)]);
     if (read.generationEntry >= 0)
         s.Combo2->setCurrentIndex(read.generationEntry);
     for (int i = 3; i < 6; ++i)
-        s.TxtC[i]->setText(c.TxtC[size_t(i)]);
+        setBoxText(s.TxtC[i], c.TxtC[size_t(i)]);
     // The clan list switches the virtue captions.
     if (!s.TxtC[1]->text().isEmpty())
         setClanText(s.cmbClan, s.TxtC[1]->text());
 
     for (int i = 0; i < 6; ++i)
-        s.TxtA[i]->setText(c.TxtA[size_t(i)]);
+        setBoxText(s.TxtA[i], c.TxtA[size_t(i)]);
     for (int i = 0; i < 45; ++i)
-        s.Txt[i]->setText(c.Txt[size_t(i)]);
+        setBoxText(s.Txt[i], c.Txt[size_t(i)]);
     for (int k = 0; k < 13; ++k) {
-        s.TxtS[k]->setText(c.TxtS[size_t(k)]);
-        s.TxtS1[k]->setText(c.TxtS1[size_t(k)]);
+        setBoxText(s.TxtS[k], c.TxtS[size_t(k)]);
+        setBoxText(s.TxtS1[k], c.TxtS1[size_t(k)]);
     }
     for (int i = 0; i < 5; ++i)
-        s.TxtV[i]->setText(c.TxtV[size_t(i)]);
+        setBoxText(s.TxtV[i], c.TxtV[size_t(i)]);
     for (int k = 0; k < 16; ++k) {
-        s.Txtm[k]->setText(c.Txtm[size_t(k)]);
-        s.TxtB[k]->setText(c.TxtB[size_t(k)]);
-        s.TxtMF[k]->setText(c.TxtMF[size_t(k)]);
+        setBoxText(s.Txtm[k], c.Txtm[size_t(k)]);
+        setBoxText(s.TxtB[k], c.TxtB[size_t(k)]);
+        setBoxText(s.TxtMF[k], c.TxtMF[size_t(k)]);
     }
-    s.TxtHst->setPlainText(c.TxtHst);
+    if (!c.TxtHst.isEmpty() || !s.TxtHst->document()->isEmpty())
+        s.TxtHst->setPlainText(c.TxtHst);
     for (int i = 6; i < 9; ++i)
-        s.TxtC[i]->setText(c.TxtC[size_t(i)]);
+        setBoxText(s.TxtC[i], c.TxtC[size_t(i)]);
 
     if (read.hasKeyedLines) {
         // Not built yet: the carried-weapon lists cmbW and cmbM take these items.
@@ -159,9 +196,9 @@ bool FilesPart::applySheet(const ChrReadResult &read)
         if (read.meleeChosen)
             M.MeleeIndex = c.MeleeIndex;
         if (read.bloodPoolRead)
-            s.TxtV[5]->setText(c.TxtV[5]);
+            setBoxText(s.TxtV[5], c.TxtV[5]);
         if (read.bloodPerTurnRead)
-            s.TxtV[6]->setText(c.TxtV[6]);
+            setBoxText(s.TxtV[6], c.TxtV[6]);
         if (!c.picturePath.isEmpty() && QFileInfo::exists(c.picturePath)) {
             const QPixmap picture = loadPicture(c.picturePath);
             if (picture.isNull())
