@@ -3,6 +3,7 @@
 // the subsystem named beside it.
 #pragma once
 
+#include "core/combat/WeaponTables.h"
 #include "core/roller/GameTables.h"
 #include "core/roller/PathRoll.h"
 
@@ -56,6 +57,7 @@ struct Module1
     // Combat
     qint16 FirearmIndex = 0;
     qint16 MeleeIndex = 0;
+    WeaponTables Weapons; // FirearmTable, MeleeTable and their counts, read once at start-up by Dataa
 
     // HTML post
     QString CopyHeader;

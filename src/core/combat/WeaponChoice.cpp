@@ -14,8 +14,8 @@ QString signedAccuracy(const QString &accuracy, QLatin1String negativePrefix)
 }
 
 template <typename Row, std::size_t N, typename Make>
-std::vector<WeaponGridRow> gridRows(const std::array<Row, N> &table, int count, QStringView (*difficulty)(const Row &),
-    QString &group, Make make)
+std::vector<WeaponGridRow> gridRows(
+    const std::array<Row, N> &table, int count, QStringView (*difficulty)(const Row &), QString &group, Make make)
 {
     std::vector<WeaponGridRow> rows;
     const int last = std::min<int>(count, int(N) - 1);
@@ -87,7 +87,10 @@ QString firearmClass(QStringView item)
     return cls;
 }
 
-bool isShotgunClass(QStringView firearmClass) { return firearmClass.contains(QLatin1String("Shotgun")); }
+bool isShotgunClass(QStringView firearmClass)
+{
+    return firearmClass.contains(QLatin1String("Shotgun"));
+}
 
 AmmoChoices ammoChoices(const GameTables &tables, QStringView firearmClass)
 {

@@ -25,10 +25,10 @@ QString weaponItemName(QStringView item);
 // One weapon row of a grid: the four cells the grid shows, in column order.
 struct WeaponGridRow
 {
-    QString item;       // the weapon item
+    QString item; // the weapon item
     QString difficulty; // " " and the difficulty
-    QString damage;     // firearms " 6"; melee "Str +3", or the damage as it is when it holds a "-"
-    QString accuracy;   // " +1", or a negative one after two blanks (firearms) or one (melee)
+    QString damage; // firearms " 6"; melee "Str +3", or the damage as it is when it holds a "-"
+    QString accuracy; // " +1", or a negative one after two blanks (firearms) or one (melee)
 };
 
 // The weapon rows of a table in table order, rows 0 through its count. A group row makes its trimmed
@@ -57,6 +57,6 @@ AmmoChoices ammoChoices(const GameTables &tables, QStringView firearmClass);
 // The tool tips of a chosen calibre or load, by the table the entry came from. A row outside that
 // table ("<None>" has row -1) has no tool tip: empty.
 QString calibreToolTip(const GameTables &tables, int row, bool shotgun); // "Damage: 8"
-QString loadToolTip(const GameTables &tables, int row, bool shotgun);    // "Dam: +2 - Glaser ..."
+QString loadToolTip(const GameTables &tables, int row, bool shotgun); // "Dam: +2 - Glaser ..."
 
 } // namespace vantry

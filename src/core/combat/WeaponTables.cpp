@@ -361,8 +361,14 @@ WeaponRowKind weaponRowKind(QStringView difficulty)
     return WeaponRowKind::Group;
 }
 
-QByteArray defaultFirearmsFile() { return joinLines(DefaultFirearmLines); }
-QByteArray defaultMeleeFile() { return joinLines(DefaultMeleeLines); }
+QByteArray defaultFirearmsFile()
+{
+    return joinLines(DefaultFirearmLines);
+}
+QByteArray defaultMeleeFile()
+{
+    return joinLines(DefaultMeleeLines);
+}
 
 qint16 readFirearmRecords(const QByteArray &bytes, WeaponTables &tables)
 {

@@ -27,13 +27,13 @@ inline constexpr int MeleeFields = 5;
 // A record of "Firearms.txt": Name, diff, Dam, weapmod, rate, clip, init.
 struct FirearmRow
 {
-    QString name;     // weapon name, or the group name of a group line
-    QString diff;     // difficulty of the attack roll; 0 on a group line
-    QString damage;   // damage dice
+    QString name; // weapon name, or the group name of a group line
+    QString diff; // difficulty of the attack roll; 0 on a group line
+    QString damage; // damage dice
     QString accuracy; // "weapmod": dice added to the attack pool
-    QString rate;     // shots per turn; negative or followed by "FA": full auto and bursts too
-    QString clip;     // rounds in the magazine
-    QString init;     // initiative modifier
+    QString rate; // shots per turn; negative or followed by "FA": full auto and bursts too
+    QString clip; // rounds in the magazine
+    QString init; // initiative modifier
 
     const QString &column(int col) const; // 0..6 in file order; any other column reads empty
 };
@@ -65,7 +65,7 @@ WeaponRowKind weaponRowKind(QStringView difficulty);
 
 // The built-in lists, as written when a file is missing: windows-1252 text, one CR LF after each line.
 QByteArray defaultFirearmsFile(); // 96 lines: the header line, 11 group lines, 84 weapons
-QByteArray defaultMeleeFile();    // 94 lines: 12 group lines, 82 weapons
+QByteArray defaultMeleeFile(); // 94 lines: 12 group lines, 82 weapons
 
 // Parse a file's bytes into the table, replacing what it held; returns the count. Lines that hold
 // nothing but blanks are no records.
