@@ -8,6 +8,7 @@
 #include "ui/sheet/SheetPicture.h"
 #include "ui/sheet/frmBench.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,12 +147,15 @@ private slots:
     void emptiesEveryField_data()
     {
         QTest::addColumn<bool>("filled");
-        QTest::newRow("a filled sheet") << true;
-        QTest::newRow("a sheet blank already") << false;
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("a filled sheet") << true << false;
+        QTest::newRow("a filled sheet, File > New") << true << true;
+        QTest::newRow("a sheet blank already") << false << false;
     }
     void emptiesEveryField()
     {
         QFETCH(bool, filled);
+        QFETCH(bool, fromMenu);
         Blank b;
         SheetPart &s = b.s;
         if (filled) {
@@ -161,7 +165,10 @@ private slots:
             QCOMPARE(b.w.roller.cmbAct->currentIndex(), 1);
             QCOMPARE(s.TxtV[3]->text(), QStringLiteral("7"));
         }
-        b.w.Command9_Click();
+        if (fromMenu)
+            b.w.files.mnuBlank->trigger();
+        else
+            b.w.Command9_Click();
 
         QCOMPARE(b.w.roller.Text1->toPlainText(), QString());
         for (QComboBox *list :
