@@ -162,6 +162,8 @@ void TestImport::singleLines_data()
     QTest::newRow("label value to the end of its field")
         << QByteArray("Nature: Rebel  Demeanor: Loner Smith") << QStringList { "TxtC3", "TxtC4" }
         << QStringList { "Rebel", "Loner Smith" };
+    QTest::newRow("trailing blanks") << QByteArray("Clan: Brujah      Strength  :  3      ")
+                                     << QStringList { "TxtC1", "Txt0" } << QStringList { "Brujah", "3" };
     QTest::newRow("Acting fills Expression")
         << QByteArray("Acting  :  4") << QStringList { "Txt14" } << QStringList { "4" };
     QTest::newRow("Repair fills Crafts") << QByteArray("Repair  :  3") << QStringList { "Txt20" }
