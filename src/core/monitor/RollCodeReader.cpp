@@ -6,9 +6,8 @@ namespace vantry {
 
 namespace {
 
-int hexDigit(QChar c)
+int hexDigit(char16_t u)
 {
-    const char16_t u = c.unicode();
     if (u >= u'0' && u <= u'9')
         return u - u'0';
     if (u >= u'A' && u <= u'F')
@@ -28,29 +27,31 @@ DecodedRollCode readRollCode(QStringView text, qsizetype from)
         code.end = text.size();
         return code;
     }
-    QString field;
+    // A field is gathered as code page bytes and turned into text once, when it ends.
+    QByteArray field;
     qsizetype i = code.begin + 5;
     for (; i + 1 < text.size(); i += 2) {
-        const QStringView pair = text.mid(i, 2);
-        if (pair == u"XX") {
+        const char16_t a = text[i].unicode();
+        const char16_t b = text[i + 1].unicode();
+        if (a == u'X' && b == u'X') {
             code.complete = true;
             i += 2;
             break;
         }
-        if (pair == u"00") {
-            code.fields.append(field);
+        if (a == u'0' && b == u'0') {
+            code.fields.append(fromCodePage(field));
             field.clear();
-        } else if (pair == u"7C") {
-            field += QLatin1StringView("\r\n");
+        } else if (a == u'7' && b == u'C') {
+            field.append("\r\n", 2);
         } else {
-            const int hi = hexDigit(pair[0]), lo = hexDigit(pair[1]);
+            const int hi = hexDigit(a), lo = hexDigit(b);
             if (hi < 0 || lo < 0)
                 ++code.badPairs;
             else
-                field += fromCodePage(QByteArray(1, char(hi * 16 + lo)));
+                field.append(char(hi * 16 + lo));
         }
     }
-    code.rest = field;
+    code.rest = fromCodePage(field);
     code.end = code.complete ? i : text.size();
     return code;
 }

@@ -1,0 +1,88 @@
+#include "core/monitor/RollLog.h"
+
+#include "core/monitor/TextFileLines.h"
+#include "core/text/TextRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vantry {
+
+QString rollLogName(int row)
+{
+    return QStringLiteral("RADO") + QString::number(row) + QStringLiteral(".rol");
+}
+
+QString rollLogPath(const QString &folder, int row)
+{
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + rollLogName(row);
+}
+
+QString rollLogEntry(QStringView character, QStringView latestRoll)
+{
+    QString entry;
+    entry.reserve(character.size() + latestRoll.size() + 4);
+    entry += character;
+    entry += QLatin1StringView("\r\n");
+    entry += trimLeftBlanks(latestRoll);
+    entry += QLatin1StringView("\r\n");
+    return entry;
+}
+
+RollLogCheck rollLogHolds(const QString &path, QStringView logHeader)
+{
+    if (!QFileInfo::exists(path))
+        return RollLogCheck::Missing;
+    const QString wanted = trimLeftBlanks(logHeader);
+    bool holds = false;
+    const bool read = forEachFileLine(path, [&](const QString &line) {
+        holds = line.contains(wanted);
+        return !holds;
+    });
+    if (holds)
+        return RollLogCheck::Holds;
+    return read ? RollLogCheck::Lacks : RollLogCheck::Unreadable;
+}
+
+bool appendRollLog(const QString &path, QStringView entry)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+        return false;
+    const QByteArray bytes = toCodePage(entry);
+    const bool written = file.write(bytes) == bytes.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+std::optional<QString> readRollLog(const QString &path)
+{
+    QString text;
+    if (!forEachFileLine(path, [&](const QString &line) {
+            text += line;
+            text += QLatin1StringView("\r\n");
+            return true;
+        }))
+        return std::nullopt;
+    return text;
+}
+
+bool removeRollLog(const QString &path)
+{
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        return true;
+    return QFile::remove(path);
+}
+
+bool moveRollLog(const QString &from, const QString &to)
+{
+    if (!QFileInfo::exists(from) && !QFileInfo(from).isSymLink())
+        return true;
+    removeRollLog(to);
+    return QFile::rename(from, to);
+}
+
+} // namespace vantry

@@ -1,0 +1,37 @@
+#include "core/monitor/TextFileLines.h"
+
+#include "core/text/TextRules.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vantry {
+
+bool forEachFileLine(const QString &path, const std::function<bool(const QString &line)> &line)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    while (!file.atEnd()) {
+        QByteArray bytes = file.readLine();
+        if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
+            return false;
+        if (bytes.endsWith('\n'))
+            bytes.chop(1);
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        // A lone CR inside ends a line too.
+        qsizetype start = 0;
+        for (;;) {
+            const qsizetype cr = bytes.indexOf('\r', start);
+            if (!line(fromCodePage(cr < 0 ? bytes.mid(start) : bytes.mid(start, cr - start))))
+                return true;
+            if (cr < 0)
+                break;
+            start = cr + 1;
+        }
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
+} // namespace vantry

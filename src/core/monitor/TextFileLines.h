@@ -1,0 +1,16 @@
+// Line-by-line reading of the Monitor's text files (the roll logs and the roll history), which grow
+// without end: one line in memory at a time, in the code page, lines ended by CR LF, a lone LF or a
+// lone CR as the program's line input takes them.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+namespace vantry {
+
+// Calls `line` for every line in order until it returns false. False when the file is missing, not
+// a regular file, or cannot be read to its end.
+bool forEachFileLine(const QString &path, const std::function<bool(const QString &line)> &line);
+
+} // namespace vantry
