@@ -15,6 +15,8 @@ constexpr int kDisciplineRows = 13;
 constexpr int kMeritLines = 16;
 constexpr qsizetype kRatingColumn = 45; // 0-based start of columns 46..49
 constexpr qsizetype kMeritColumn = 50; // 0-based start of column 51
+// A generated sheet is a few kilobytes; anything far larger is not one and is refused unread.
+constexpr qint64 kMaxImportFileSize = 1024 * 1024;
 
 enum Mode { Heading, Disciplines, OtherTraits };
 
@@ -23,11 +25,11 @@ QString squeezed(QStringView line)
 {
     QString out;
     out.reserve(line.size());
+    int blanks = 0;
     for (QChar c : line) {
-        const qsizetype n = out.size();
-        if (c == u' ' && n >= 2 && out[n - 1] == u' ' && out[n - 2] == u' ')
-            continue;
-        out += c;
+        blanks = c == u' ' ? blanks + 1 : 0;
+        if (blanks <= 2)
+            out += c;
     }
     return out;
 }
@@ -228,7 +230,7 @@ VtmImportResult importVtmSheet(const QByteArray &bytes)
 
 VtmImportResult importVtmFile(const QString &path)
 {
-    const std::optional<QByteArray> bytes = readFileBytes(path);
+    const std::optional<QByteArray> bytes = readFileBytes(path, kMaxImportFileSize);
     if (!bytes)
         return failed(VtmImportError::Unreadable, 0);
     return importVtmSheet(*bytes);

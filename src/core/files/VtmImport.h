@@ -39,7 +39,7 @@ namespace vantry {
 // Why an import failed. Every failure leaves the blank sheet.
 enum class VtmImportError {
     None,
-    Unreadable, // the file is missing, unreadable, not a file, or too large to be a sheet
+    Unreadable, // the file is missing, unreadable, not a file, or over 1 MB (a sheet is a few KB)
     TooManyDisciplineRows, // a 14th discipline row (the discipline boxes end at row 12)
     TooManyMeritLines, // a 17th merit or flaw line
     BackgroundWithoutColon, // a discipline row whose rest after the rating holds no ":"

@@ -339,6 +339,13 @@ void TestImport::unreadableFiles()
         QCOMPARE(r.error, VtmImportError::Unreadable);
         QVERIFY(r.sheet == ChrSheet());
     }
+    // Far larger than any generated sheet: refused unread.
+    QFile large(dir.filePath("large.txt"));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(fixtureBytes().repeated(1024 * 1024 / fixtureBytes().size() + 1));
+    large.close();
+    QCOMPARE(importVtmFile(large.fileName()).error, VtmImportError::Unreadable);
+
     // An empty file is a sheet with nothing in it.
     QFile empty(dir.filePath("empty.txt"));
     QVERIFY(empty.open(QIODevice::WriteOnly));
