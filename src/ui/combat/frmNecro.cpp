@@ -1,13 +1,17 @@
 #include "ui/combat/frmNecro.h"
 
-#include "ui/app/Program.h"
-
 namespace vantry {
 
-frmNecro::frmNecro(Program &program, QWidget *parent) : QDialog(parent), P(program)
+frmNecro::frmNecro(Program &program)
+    : DisciplineWindow(program, PathDiscipline::Necromancy, QStringLiteral("Necromancy"),
+                       { QStringLiteral("Sepulchre Path (Primary)"), QStringLiteral("The Bone Path"),
+                         QStringLiteral("The Ash Path") },
+                       7632)
 {
-    setWindowTitle(QStringLiteral("Necromancy"));
-    setModal(true);
+    setObjectName(QStringLiteral("frmNecro"));
+    GetNecro();
 }
+
+void frmNecro::GetNecro() { readTable(QStringLiteral("necro.csv")); }
 
 } // namespace vantry

@@ -1,20 +1,22 @@
-// The Necromancy window: path levels, powers and rituals.
+// The Necromancy window: three path levels, the powers they give, the rituals of the primary path's
+// level and the info text of a held power or chosen ritual. Its table is read from necro.csv when the
+// window is loaded.
 #pragma once
 
-#include <QDialog>
+#include "ui/combat/DisciplinesWindow.h"
 
 namespace vantry {
 
 class Program;
 
-class frmNecro : public QDialog
+class frmNecro : public DisciplineWindow
 {
     Q_OBJECT
 public:
-    explicit frmNecro(Program &program, QWidget *parent = nullptr);
+    explicit frmNecro(Program &program);
 
-private:
-    Program &P;
+    // Reads necro.csv from the program folder into NecroTable.
+    void GetNecro();
 };
 
 } // namespace vantry

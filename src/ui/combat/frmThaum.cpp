@@ -1,13 +1,30 @@
 #include "ui/combat/frmThaum.h"
 
-#include "ui/app/Program.h"
+#include "ui/platform/Colors.h"
+
+#include <QLabel>
 
 namespace vantry {
 
-frmThaum::frmThaum(Program &program, QWidget *parent) : QDialog(parent), P(program)
+frmThaum::frmThaum(Program &program)
+    : DisciplineWindow(program, PathDiscipline::Thaumaturgy, QStringLiteral("Thaumaturgy"),
+                       { QStringLiteral("Path of Blood (Primary)"), QStringLiteral("Lure of Flames"),
+                         QStringLiteral("Movement of the Mind"), QStringLiteral("Path of Conjuring"),
+                         QStringLiteral("Hands of Destruction (Sabbat)") },
+                       7944)
 {
-    setWindowTitle(QStringLiteral("Thaumaturgy"));
-    setModal(true);
+    setObjectName(QStringLiteral("frmThaum"));
+    GetThaum();
+}
+
+void frmThaum::GetThaum() { readTable(QStringLiteral("Thaum.csv")); }
+
+void frmThaum::applyTextColor(qint32 color)
+{
+    for (QLabel *label : findChildren<QLabel *>())
+        setForeColor(label, color);
+    for (QLabel *power : Label2)
+        setForeColor(power, color);
 }
 
 } // namespace vantry

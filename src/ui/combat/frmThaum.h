@@ -1,20 +1,24 @@
-// The Thaumaturgy window: path levels, powers and rituals.
+// The Thaumaturgy window: five path levels, the powers they give, the rituals of the primary path's
+// level and the info text of a held power or chosen ritual. Its table is read from Thaum.csv when the
+// window is loaded.
 #pragma once
 
-#include <QDialog>
+#include "ui/combat/DisciplinesWindow.h"
 
 namespace vantry {
 
 class Program;
 
-class frmThaum : public QDialog
+class frmThaum : public DisciplineWindow
 {
     Q_OBJECT
 public:
-    explicit frmThaum(Program &program, QWidget *parent = nullptr);
+    explicit frmThaum(Program &program);
 
-private:
-    Program &P;
+    // Reads Thaum.csv from the program folder into ThaumTable.
+    void GetThaum();
+    // The stored text colour: every label of the window, then the power labels.
+    void applyTextColor(qint32 color);
 };
 
 } // namespace vantry

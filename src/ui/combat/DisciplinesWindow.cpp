@@ -1,0 +1,343 @@
+#include "ui/combat/DisciplinesWindow.h"
+
+#include "core/combat/PathFile.h"
+#include "core/files/SettingsFile.h"
+#include "core/text/TextRules.h"
+#include "ui/app/Program.h"
+#include "ui/app/frmMain.h"
+#include "ui/combat/DisciplinesActions.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/ControlEvents.h"
+#include "ui/platform/Fonts.h"
+#include "ui/platform/ProgramFolder.h"
+#include "ui/platform/Services.h"
+#include "ui/platform/Twips.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace vantry {
+
+namespace {
+
+constexpr int kHeightTwips = 5100;
+constexpr qint32 kRed = 0x0000FF;
+constexpr qint32 kLevelBoxGrey = 0xC0C0C0;
+const QLatin1String kClickToRoll("Click to Roll it...");
+
+// A label that keeps the mouse while a button is held on it, so its release comes back to it (a
+// plain label passes the press on to the window, which then takes the release).
+class PressLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
+    void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
+};
+
+// Where a path block or the ritual block stands, in twips: Thaumaturgy's five paths and its rituals
+// in two rows of three; Necromancy's three paths in the first row, its rituals below the first.
+struct Slot
+{
+    int left, top, width;
+};
+
+Slot slotOf(PathDiscipline d, int slot)
+{
+    const bool thaum = d == PathDiscipline::Thaumaturgy;
+    const int step = thaum ? 2610 : 2520;
+    return { 90 + (slot % 3) * step, 90 + (slot / 3) * 1560, step - 90 };
+}
+
+QString forLabel(const QString &crLfText)
+{
+    QString t = crLfText;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+
+} // namespace
+
+DisciplineWindow::DisciplineWindow(Program &program, PathDiscipline d, const QString &title,
+                                   const QStringList &headings, int widthTwips)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), P(program), m_discipline(d),
+      m_widthTwips(widthTwips)
+{
+    setWindowTitle(title);
+    setModal(true);
+    setFixedSize(twips(widthTwips), twips(kHeightTwips));
+    setBackColor(this, kBlack);
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
+    m_levels.assign(size_t(layout().paths), 0);
+    build(headings);
+}
+
+void DisciplineWindow::build(const QStringList &headings)
+{
+    const PathLayout &l = layout();
+    const qint32 highlight = kDesignColors[1];
+    for (int p = 0; p < l.paths; ++p) {
+        const Slot s = slotOf(m_discipline, p);
+        auto *box = new QLineEdit(this);
+        setTwipsGeometry(box, s.left, s.top, 285, 285);
+        box->setAlignment(Qt::AlignCenter);
+        box->setContextMenuPolicy(Qt::NoContextMenu);
+        box->setAcceptDrops(false);
+        box->setAttribute(Qt::WA_InputMethodEnabled, false);
+        setBackColor(box, kLevelBoxGrey);
+        setForeColor(box, kBlack);
+        Text1.push_back(box);
+        ControlEvents::on(box).keyPress = [this, p](int &key) { Text1_KeyPress(p, key); };
+        connect(box, &QLineEdit::textChanged, this, [this, p] { Text1_Change(p); });
+
+        auto *heading = new QLabel(p < headings.size() ? headings[p] : QString(), this);
+        setTwipsGeometry(heading, s.left + 345, s.top, s.width - 345, 390);
+        heading->setWordWrap(true);
+        heading->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setBold(heading, true);
+        setForeColor(heading, kWhite);
+        heading->setToolTip(kClickToRoll);
+        Label1[size_t(p)] = heading;
+
+        for (int k = 0; k < kPathLevels; ++k) {
+            auto *power = new PressLabel(this);
+            power->setTextFormat(Qt::PlainText);
+            setTwipsGeometry(power, s.left + 90, s.top + 420 + k * 210, s.width - 90, 210);
+            setForeColor(power, highlight);
+            const int index = p * kPathLevels + k;
+            ControlEvents::Handlers &h = ControlEvents::on(power);
+            h.mouseDown = [this, index](int, int, int, int) { Label2_MouseDown(index); };
+            h.mouseUp = [this, index](int, int, int, int) { Label2_MouseUp(index); };
+            Label2.push_back(power);
+        }
+    }
+
+    const Slot r = slotOf(m_discipline, m_discipline == PathDiscipline::Thaumaturgy ? 5 : 3);
+    auto *rituals = new QLabel(QStringLiteral("Rituals"), this);
+    setTwipsGeometry(rituals, r.left, r.top, r.width, 255);
+    setBold(rituals, true);
+    setForeColor(rituals, kWhite);
+    rituals->setToolTip(kClickToRoll);
+    Label1[5] = rituals;
+    List1 = new QListWidget(this);
+    setTwipsGeometry(List1, r.left, r.top + 285, r.width, 1140);
+    setForeColor(List1, highlight);
+    setBackColor(List1, kDesignColors[2]);
+    connect(List1, &QListWidget::currentRowChanged, this, [this] { List1_Click(); });
+    connect(List1, &QListWidget::itemClicked, this, [this] { List1_Click(); });
+
+    auto *info = new QLabel(this);
+    info->setTextFormat(Qt::PlainText);
+    info->setWordWrap(true);
+    info->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    info->setToolTip(kClickToRoll);
+    setForeColor(info, highlight);
+    const int width = m_widthTwips;
+    if (m_discipline == PathDiscipline::Thaumaturgy)
+        setTwipsGeometry(info, 90, 3210, width - 90 - 1500, kHeightTwips - 3210 - 90);
+    else
+        setTwipsGeometry(info, r.left + r.width + 90 + 90, r.top, width - (r.left + r.width + 180) - 90,
+                         kHeightTwips - r.top - 600);
+    Label1[6] = info;
+
+    cmdTOK = new QPushButton(QStringLiteral("OK"), this);
+    setTwipsGeometry(cmdTOK, width - 90 - 1230, kHeightTwips - 90 - 390, 1230, 390);
+    cmdTOK->setAutoDefault(false);
+    connect(cmdTOK, &QPushButton::clicked, this, [this] { cmdTOK_Click(); });
+
+    // Load: the power labels start blank; the window's data file is read by the window itself.
+    for (QLabel *power : Label2)
+        power->clear();
+}
+
+std::span<PathTableRow> DisciplineWindow::table()
+{
+    if (m_discipline == PathDiscipline::Thaumaturgy)
+        return P.M.ThaumTable;
+    return P.M.NecroTable;
+}
+
+void DisciplineWindow::readTable(const QString &fileName)
+{
+    readPathFile(programFile(fileName), table());
+}
+
+void DisciplineWindow::cmdTOK_Click()
+{
+    hide();
+    DoEvents();
+    P.main().roller.cmbAct->setFocus(Qt::OtherFocusReason);
+}
+
+void DisciplineWindow::reject() { cmdTOK_Click(); }
+
+void DisciplineWindow::blankPowers(int path)
+{
+    for (int k = 0; k < kPathLevels; ++k)
+        Label2[size_t(path * kPathLevels + k)]->clear();
+}
+
+void DisciplineWindow::fillPowers(int path, int level)
+{
+    const std::span<PathTableRow> rows = table();
+    for (int k = 1; k <= level; ++k)
+        Label2[size_t(path * kPathLevels + k - 1)]->setText(rows[size_t(path * kPathLevels + k)].field[1]);
+}
+
+void DisciplineWindow::refillRituals()
+{
+    const QSignalBlocker quiet(List1);
+    List1->clear();
+    const std::span<PathTableRow> rows = table();
+    for (int r : listedRitualRows(m_discipline, rows, Text1[0]->text())) {
+        auto *item = new QListWidgetItem(rows[size_t(r)].field[1]);
+        item->setData(Qt::UserRole, r);
+        List1->addItem(item);
+    }
+}
+
+void DisciplineWindow::Text1_Change(int index)
+{
+    if (index < 0 || index >= layout().paths)
+        return;
+    blankPowers(index);
+    const int level = pathLevel(Text1[size_t(index)]->text());
+    m_levels[size_t(index)] = qint16(level);
+    fillPowers(index, level);
+    if (index == 0)
+        refillRituals();
+    LoadActions(P);
+}
+
+void DisciplineWindow::Text1_KeyPress(int index, int &keyAscii)
+{
+    if (index < 0 || index >= layout().paths)
+        return;
+    QLineEdit *box = Text1[size_t(index)];
+    box->setText(QString(QChar(char16_t(keyAscii))));
+    blankPowers(index);
+    const int level = pathLevel(box->text());
+    m_levels[size_t(index)] = qint16(level);
+    if (level > 0)
+        fillPowers(index, level);
+    else
+        box->clear();
+    keyAscii = 0;
+    refillRituals();
+}
+
+void DisciplineWindow::Label2_MouseDown(int index)
+{
+    if (index < 0 || index >= int(Label2.size()))
+        return;
+    QLabel *power = Label2[size_t(index)];
+    if (trimBlanks(power->text()).isEmpty())
+        return;
+    const int row = powerRowOfLabel(index);
+    Label1[6]->setText(forLabel(powerInfoText(m_discipline, table()[size_t(row)])));
+    setForeColor(power, kRed);
+}
+
+void DisciplineWindow::Label2_MouseUp(int index)
+{
+    if (index < 0 || index >= int(Label2.size()))
+        return;
+    setForeColor(Label2[size_t(index)], highlightColor());
+    Label1[6]->clear();
+}
+
+void DisciplineWindow::List1_Click()
+{
+    const QListWidgetItem *item = List1->currentItem();
+    if (!item)
+        return;
+    bool isRow = false;
+    const int row = item->data(Qt::UserRole).toInt(&isRow);
+    const std::span<PathTableRow> rows = table();
+    if (!isRow || !layout().isRitualRow(row) || row >= int(rows.size()))
+        return;
+    if (trimBlanks(rows[size_t(row)].field[1]).isEmpty())
+        return;
+    Label1[6]->setText(forLabel(ritualInfoText(m_discipline, rows, row)));
+}
+
+QString DisciplineWindow::levelText(int path) const
+{
+    if (path < 0 || path >= int(Text1.size()))
+        return QString();
+    return Text1[size_t(path)]->text();
+}
+
+void DisciplineWindow::setLevelText(int path, const QString &text)
+{
+    if (path < 0 || path >= int(Text1.size()))
+        return;
+    Text1[size_t(path)]->setText(text);
+}
+
+void DisciplineWindow::blankLevels()
+{
+    for (QLineEdit *box : Text1)
+        box->clear();
+    for (QLabel *power : Label2)
+        power->clear();
+    Label1[6]->clear();
+    const QSignalBlocker quiet(List1);
+    List1->clear();
+}
+
+ShownPowers DisciplineWindow::shownPowers() const
+{
+    ShownPowers shown;
+    for (int j = 0; j < int(Label2.size()); ++j) {
+        if (!trimBlanks(Label2[size_t(j)]->text()).isEmpty())
+            shown.powerRows.push_back(powerRowOfLabel(j));
+    }
+    for (int i = 0; i < List1->count(); ++i) {
+        bool isRow = false;
+        const int row = List1->item(i)->data(Qt::UserRole).toInt(&isRow);
+        if (isRow)
+            shown.ritualRows.push_back(row);
+    }
+    return shown;
+}
+
+qint32 DisciplineWindow::highlightColor() const
+{
+    return P.M.ColorRead[1] ? P.M.ColorTable[1] : kDesignColors[1];
+}
+
+void DisciplineWindow::applyHighlightColor(qint32 color)
+{
+    setForeColor(Label1[6], color);
+    setForeColor(List1, color);
+    for (QLabel *power : Label2)
+        setForeColor(power, color);
+}
+
+void DisciplineWindow::applyInputBackground(qint32 color) { setBackColor(List1, color); }
+
+void DisciplineWindow::setBackgroundPicture(const QPixmap &picture)
+{
+    m_background = picture;
+    update();
+}
+
+void DisciplineWindow::paintEvent(QPaintEvent *e)
+{
+    QDialog::paintEvent(e);
+    if (m_background.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_background);
+}
+
+} // namespace vantry
