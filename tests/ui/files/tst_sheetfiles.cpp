@@ -419,6 +419,19 @@ private slots:
         QVERIFY(!w.files.mnuRecent[0]->isVisible());
     }
 
+    void aFolderNamedLikeATextFileHoldsSheets()
+    {
+        // Only the file's own extension sends it to the import; the folder above the first "."
+        // is remembered.
+        Window t;
+        QVERIFY(QDir(t.sheets.path()).mkdir(QStringLiteral("old.txt")));
+        const QString p = t.put(QStringLiteral("old.txt/anne.chr"), golden());
+        t.open(p);
+        QCOMPARE(t.w->M.SheetPath, p);
+        QCOMPARE(t.w->sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(t.w->files.Dirlist, t.sheets.path());
+    }
+
     void shortFilesThatOpen_data()
     {
         QTest::addColumn<int>("lineCount");
