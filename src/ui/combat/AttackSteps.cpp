@@ -8,16 +8,8 @@ void damageRollStep(frmMain &) { }
 void brawlStep(frmMain &) { }
 void meleeStep(frmMain &) { }
 void firearmStep(frmMain &) { }
-void chooseFirstFirearm(frmMain &) { }
-void chooseRememberedFirearm(frmMain &) { }
-void chooseRememberedMeleeWeapon(frmMain &) { }
 
-void cmbM_Click(frmMain &w)
-{
-    w.M.KeepFocus = 1;
-    w.roller.LoadDice();
-    w.M.KeepFocus = 0;
-}
+void MeleeManeuver(frmMain &, const QString &) { }
 
 void clearFirearmOptions(frmMain &) { }
 

@@ -1,8 +1,12 @@
 #include "ui/combat/CombatPart.h"
 
 #include "ui/app/frmMain.h"
+#include "ui/combat/AttackSteps.h"
+#include "ui/combat/Weapons.h"
 #include "ui/platform/Twips.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +15,43 @@
 
 namespace vantry {
 
-CombatPart::CombatPart(frmMain &window) : w(window) { }
+namespace {
+
+QLabel *caption(const QString &text, QWidget *panel, int left, int top, int width)
+{
+    auto *l = new QLabel(text, panel);
+    setTwipsGeometry(l, left, top, width, 255);
+    return l;
+}
+
+QComboBox *comboBox(QWidget *panel, const char *name, bool editable)
+{
+    auto *c = new QComboBox(panel);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(editable);
+    if (editable) {
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setCompleter(nullptr);
+    }
+    c->setMaxVisibleItems(20);
+    return c;
+}
+
+// A list's Click: whenever an entry is chosen, by the user or by code; emptying the list runs none.
+template <typename Handler> void onChoice(QComboBox *c, frmMain &w, Handler handler)
+{
+    QObject::connect(c, &QComboBox::currentIndexChanged, &w, [&w, handler](int index) {
+        if (index >= 0)
+            handler(w);
+    });
+}
+
+} // namespace
+
+CombatPart::CombatPart(frmMain &window)
+    : w(window)
+{
+}
 
 void CombatPart::build(QWidget *client)
 {
@@ -27,18 +67,48 @@ void CombatPart::build(QWidget *client)
     Frame5 = panel("Frame5");
     Frame10 = panel("Frame10");
     Frame11 = panel("Frame11");
-    new QLabel(QStringLiteral("Firearms Select:"), Frame5);
-    new QLabel(QStringLiteral("Melee Select:"), Frame10);
+    caption(QStringLiteral("Firearms Select:"), Frame5, 60, 0, 2000);
+    caption(QStringLiteral("Melee Select:"), Frame10, 60, 0, 2000);
     OptMnr[0] = new QRadioButton(QStringLiteral("All"), fraCombat);
     setTwipsGeometry(OptMnr[0], 60, 60, 900, 255);
     List1 = new QListWidget(fraCombat);
     setTwipsGeometry(List1, 60, 400, 4200, 2400);
-    List2 = new QListWidget(Frame10);
-    setTwipsGeometry(List2, 60, 400, 4200, 2400);
     for (int i = 0; i < 3; ++i)
         Damge[i] = new QLabel(Frame11);
     for (int i = 0; i < 2; ++i)
         txtDam[i] = new QLineEdit(Frame11);
+
+    // Firearm panel: the firearm across the top, its calibre and load side by side below it.
+    cmbW = comboBox(Frame5, "cmbW", true);
+    setTwipsGeometry(cmbW, 60, 285, 4260, 345);
+    list3 = comboBox(Frame5, "list3", false);
+    setTwipsGeometry(list3, 60, 690, 2085, 345);
+    list4 = comboBox(Frame5, "list4", false);
+    setTwipsGeometry(list4, 2235, 690, 2085, 345);
+
+    // Melee panel: the weapon, then either the maneuver list or the aiming boxes in its place.
+    lblMeleeWeapon = caption(QStringLiteral(" Weapon:"), Frame10, 60, 330, 840);
+    cmbM = comboBox(Frame10, "cmbM", true);
+    setTwipsGeometry(cmbM, 900, 285, 3420, 345);
+    Label1_22 = caption(QStringLiteral("Maneuver:"), Frame10, 60, 720, 1200);
+    chkMm[0] = new QCheckBox(QStringLiteral("Aiming"), Frame10);
+    chkMm[0]->setObjectName(QStringLiteral("chkMm_0"));
+    chkMm[0]->setToolTip(QStringLiteral("Add Perception to Dice Pool"));
+    setTwipsGeometry(chkMm[0], 60, 690, 1300, 315);
+    chkMm[1] = new QCheckBox(QStringLiteral("Targeting"), Frame10);
+    chkMm[1]->setObjectName(QStringLiteral("chkMm_1"));
+    chkMm[1]->setToolTip(QStringLiteral("Add 2 to Diff"));
+    chkMm[1]->setEnabled(false);
+    setTwipsGeometry(chkMm[1], 1450, 690, 1500, 315);
+    for (QCheckBox *box : chkMm)
+        box->hide();
+    List2 = new QListWidget(Frame10);
+    setTwipsGeometry(List2, 60, 1020, 4260, 2100);
+
+    onChoice(cmbW, w, cmbW_Click);
+    onChoice(list3, w, list3_Click);
+    onChoice(list4, w, list4_Click);
+    onChoice(cmbM, w, cmbM_Click);
 }
 
 } // namespace vantry

@@ -1,8 +1,78 @@
-// The weapons grids of the weapons window.
+// The weapons grids of the weapons window: filled from the weapon tables, and the carried weapons
+// marked in them.
+#include "ui/combat/Weapons.h"
+
+#include "core/combat/WeaponChoice.h"
+#include "core/text/TextRules.h"
+#include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
+#include "ui/combat/frmWeap.h"
+#include "ui/platform/GridView.h"
+#include "ui/platform/ProgramFolder.h"
+
+#include <QComboBox>
 
 namespace vantry {
 
-void frmMain::LoadWeapons() { }
+namespace {
+
+// Each weapon goes into the empty row the grid ends with, and a new empty row follows it.
+void fillGrid(GridView *g, const std::vector<WeaponGridRow> &rows)
+{
+    g->setRedraw(false);
+    int r = 0;
+    for (const WeaponGridRow &row : rows) {
+        g->AddItem(QString());
+        ++r;
+        g->setTextMatrix(r, 0, row.item);
+        g->setTextMatrix(r, 1, row.difficulty);
+        g->setTextMatrix(r, 2, row.damage);
+        g->setTextMatrix(r, 3, row.accuracy);
+    }
+    g->setRedraw(true);
+}
+
+void markCarried(frmWeap &weap, int index, const QComboBox *list)
+{
+    const GridView *g = weap.LstFire[size_t(index)];
+    for (int k = 0; k < list->count(); ++k) {
+        const QString wanted = trimBlanks(list->itemText(k));
+        for (int row = 1; row < g->Rows(); ++row) {
+            if (trimBlanks(g->TextMatrix(row, 0)) == wanted) {
+                weap.setMarked(index, row, true);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+void readWeaponFiles(frmMain &w)
+{
+    loadWeaponFiles(programFile(QStringLiteral("Firearms.txt")), programFile(QStringLiteral("melee.txt")), w.M.Weapons);
+}
+
+void frmMain::LoadWeapons()
+{
+    frmWeap &weap = P.weap();
+    weap.lstFireClear();
+    // The current group runs on from the firearms into the melee weapons.
+    QString WeaponGroup;
+    fillGrid(weap.LstFire[0], firearmGridRows(M.Weapons, WeaponGroup));
+    fillGrid(weap.LstFire[1], meleeGridRows(M.Weapons, WeaponGroup));
+}
+
+void AssignWeapons(frmMain &w)
+{
+    frmWeap &weap = w.P.weap();
+    markCarried(weap, 0, w.combat.cmbW);
+    markCarried(weap, 1, w.combat.cmbM);
+}
+
+void unmarkWeaponGrids(frmMain &w)
+{
+    w.P.weap().unmarkAll();
+}
 
 } // namespace vantry

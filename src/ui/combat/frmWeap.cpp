@@ -1,13 +1,246 @@
 #include "ui/combat/frmWeap.h"
 
 #include "ui/app/Program.h"
+#include "ui/app/frmMain.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/Fonts.h"
+#include "ui/platform/GridView.h"
+#include "ui/platform/Services.h"
+#include "ui/platform/Twips.h"
+#include "ui/roller/RollerColours.h"
+#include "ui/sheet/SheetPicture.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
 
 namespace vantry {
 
-frmWeap::frmWeap(Program &program, QWidget *parent) : QDialog(parent), P(program)
+namespace {
+
+constexpr int kGridCols = 6;
+constexpr int kShownCols = 4; // Weapon, Diff, Dmge, Accuracy; columns 4 and 5 stay empty
+constexpr int kColWidths[2][kShownCols] = { { 4700, 400, 450, 500 }, { 4500, 400, 700, 500 } };
+constexpr qint32 kLabelColor = 0x80CEF0;
+
+GridView *weaponGrid(QWidget *parent, const char *name)
 {
+    auto *g = new GridView(parent);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setFont(designFont(QStringLiteral("Tahoma"), 9, true));
+    g->setBackColor(0x404040);
+    g->setForeColor(0x62B8D9);
+    g->setBackColorFixed(0x404040);
+    g->setForeColorFixed(0x80CEF0);
+    g->setBackColorSel(0x9D2D26);
+    g->setForeColorSel(0x00FFFF);
+    g->setBackColorBkg(0x404040);
+    g->setGridColor(0x9D2D26);
+    return g;
+}
+
+QLabel *underlinedLabel(QWidget *parent, const QString &text, int left, int top, int width, int height)
+{
+    auto *l = new QLabel(text, parent);
+    QFont f = designFont(QStringLiteral("Tahoma"), 9.6, true);
+    f.setUnderline(true);
+    l->setFont(f);
+    l->setAttribute(Qt::WA_TranslucentBackground);
+    setForeColor(l, kLabelColor);
+    setTwipsGeometry(l, left, top, width, height);
+    // The design's width fits the design's font; a wider stand-in font must not cut the caption.
+    l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    return l;
+}
+
+} // namespace
+
+frmWeap::frmWeap(Program &program, QWidget *parent)
+    // Owned by the main window, so it stays out of the task bar; a fixed border with a caption and
+    // no buttons.
+    : QDialog(parent ? parent : &program.main(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , P(program)
+{
+    setObjectName(QStringLiteral("frmWeap"));
     setWindowTitle(QStringLiteral("Weapons"));
     setModal(true);
+    setFixedSize(twips(6600), twips(4848));
+    setFont(designFont(QStringLiteral("Tahoma"), 9, true));
+    setAutoFillBackground(true);
+    setBackColor(this, kBlack);
+
+    Label1_22 = underlinedLabel(this, QStringLiteral("Firearms:"), 135, 45, 855, 270);
+    LstFire[0] = weaponGrid(this, "LstFire_0");
+    setTwipsGeometry(LstFire[0], 135, 315, 6360, 1905);
+    Label1_24 = underlinedLabel(this, QStringLiteral("Melee Weapons:"), 90, 2250, 1800, 270);
+    LstFire[1] = weaponGrid(this, "LstFire_1");
+    setTwipsGeometry(LstFire[1], 90, 2520, 6405, 1860);
+    cmdWeap = new QPushButton(QStringLiteral("OK"), this);
+    cmdWeap->setObjectName(QStringLiteral("cmdWeap"));
+    cmdWeap->setAutoDefault(false);
+    setTwipsGeometry(cmdWeap, 2565, 4410, 1140, 330);
+    connect(cmdWeap, &QPushButton::clicked, this, [this] { cmdWeap_Click(); });
+
+    for (int i = 0; i < 2; ++i) {
+        GridView *g = LstFire[size_t(i)];
+        connect(g, &GridView::Click, this, [this, i] { LstFire_Click(i); });
+        // Only a press on a cell makes a click that marks: one below the last row, or on a scroll
+        // bar's edge, leaves the current cell where it was and must not toggle that row.
+        connect(g, &GridView::MouseDown, this, [this, g, i](int, int, int x, int y) {
+            const QPoint at = QPoint(x / kTwipsPerPixel, y / kTwipsPerPixel) - g->viewport()->pos();
+            m_pressOnCell[size_t(i)] = g->viewport()->rect().contains(at) && g->indexAt(at).isValid();
+        });
+    }
+
+    lstFireClear();
+}
+
+void frmWeap::lstFireClear()
+{
+    for (int i = 0; i < 2; ++i) {
+        GridView *g = LstFire[size_t(i)];
+        g->Clear();
+        g->setRows(0);
+        g->setCols(kGridCols);
+        g->AddItem(QStringLiteral("Weapon\tDiff\tDmge\tAccuracy"));
+        g->AddItem(QString());
+        for (int c = 0; c < kShownCols; ++c)
+            g->setColWidth(c, kColWidths[i][c]);
+        g->setFixedRows(1);
+        g->setFixedCols(0);
+        m_marks[size_t(i)].clear();
+    }
+}
+
+bool frmWeap::isMarked(int index, int row) const
+{
+    if (index < 0 || index > 1 || row < 1)
+        return false;
+    const std::vector<bool> &marks = m_marks[size_t(index)];
+    return row < LstFire[size_t(index)]->Rows() && size_t(row) < marks.size() && marks[size_t(row)];
+}
+
+void frmWeap::setMarked(int index, int row, bool marked)
+{
+    if (index < 0 || index > 1)
+        return;
+    GridView *g = LstFire[size_t(index)];
+    if (row < g->FixedRows() || row >= g->Rows())
+        return;
+    std::vector<bool> &marks = m_marks[size_t(index)];
+    if (marks.size() < size_t(g->Rows()))
+        marks.resize(size_t(g->Rows()), false);
+    marks[size_t(row)] = marked;
+    paintRow(index, row, marked);
+}
+
+void frmWeap::unmarkAll()
+{
+    for (int i = 0; i < 2; ++i) {
+        std::vector<bool> &marks = m_marks[size_t(i)];
+        for (size_t row = 0; row < marks.size(); ++row)
+            if (marks[row])
+                paintRow(i, int(row), false);
+        marks.clear();
+    }
+}
+
+// The grid colours the current cell only, so each cell of the row is made current in turn; the
+// current cell goes back where it was.
+void frmWeap::paintRow(int index, int row, bool marked)
+{
+    GridView *g = LstFire[size_t(index)];
+    const int row0 = g->Row(), col0 = g->Col();
+    const qint32 highlight = storedColour(P.M, 1);
+    g->setRow(row);
+    for (int c = 0; c < kShownCols && c < g->Cols(); ++c) {
+        g->setCol(c);
+        if (marked) {
+            g->setCellForeColor(highlight);
+        } else {
+            g->setCellForeColor(0);
+            g->setCellBackColor(0);
+        }
+    }
+    g->setRow(row0);
+    g->setCol(col0);
+}
+
+void frmWeap::LstFire_Click(int index)
+{
+    if (index < 0 || index > 1 || !m_pressOnCell[size_t(index)])
+        return;
+    m_pressOnCell[size_t(index)] = false;
+    const int row = LstFire[size_t(index)]->Row();
+    setMarked(index, row, !isMarked(index, row));
+    DoEvents();
+}
+
+void frmWeap::cmdWeap_Click()
+{
+    frmMain &w = P.main();
+    QComboBox *lists[2] = { w.combat.cmbW, w.combat.cmbM };
+    for (int i = 0; i < 2; ++i) {
+        QComboBox *list = lists[i];
+        const GridView *g = LstFire[size_t(i)];
+        {
+            // Filling the list chooses nothing; the first entry is chosen once all are in.
+            const QSignalBlocker quiet(list);
+            list->clear();
+            list->clearEditText();
+            for (int row = 1; row <= g->Rows() - 2; ++row)
+                if (isMarked(i, row))
+                    list->addItem(g->TextMatrix(row, 0));
+            list->setCurrentIndex(-1);
+        }
+        if (list->count() > 0)
+            list->setCurrentIndex(0);
+    }
+    hide();
+    if (QCheckBox *box = Check3(w, 5))
+        box->setChecked(false);
+    w.roller.cmbAct->setFocus(Qt::OtherFocusReason);
+}
+
+// The main window owns this window; while the program ends it may be gone first.
+static frmMain *owner(const QWidget *weap)
+{
+    return qobject_cast<frmMain *>(weap->parentWidget());
+}
+
+void frmWeap::Form_Deactivate()
+{
+    frmMain *w = owner(this);
+    if (!w)
+        return;
+    if (QCheckBox *box = Check3(*w, 5))
+        box->setChecked(false);
+    Check3_MouseDown(*w, 5, 1, 0, 0, 0);
+}
+
+void frmWeap::Form_Unload()
+{
+    frmMain *w = owner(this);
+    if (!w)
+        return;
+    if (QCheckBox *box = Check3(*w, 5))
+        box->setChecked(false);
+}
+
+void frmWeap::changeEvent(QEvent *e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && !isActiveWindow() && isVisible())
+        Form_Deactivate();
+}
+
+void frmWeap::closeEvent(QCloseEvent *e)
+{
+    Form_Unload();
+    QDialog::closeEvent(e);
 }
 
 } // namespace vantry

@@ -1,10 +1,24 @@
-// The weapons window: the firearm and melee weapon grids and the weapon choice.
+// The weapons window: every weapon of the two weapon tables in two grids, firearms and melee weapons,
+// grouped under the weapon files' group names. The user marks the weapons the character carries by
+// clicking their rows; "OK" copies the marked rows into the main window's weapon lists cmbW and cmbM.
+// It is loaded by the first fill at start-up and only hidden afterwards, so its marks last the run.
+//
+// A mark belongs to a row: clicking any cell of a row marks or unmarks the whole row, which then
+// shows in the highlight colour. The marks are kept beside the grids, so a highlight colour that
+// equals the grids' own colour never makes every row read as marked.
 #pragma once
 
 #include <QDialog>
 
+#include <array>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+
 namespace vantry {
 
+class GridView;
 class Program;
 
 class frmWeap : public QDialog
@@ -13,8 +27,35 @@ class frmWeap : public QDialog
 public:
     explicit frmWeap(Program &program, QWidget *parent = nullptr);
 
+    std::array<GridView *, 2> LstFire {}; // 0 firearms, 1 melee weapons
+    QLabel *Label1_22 = nullptr; // "Firearms:"
+    QLabel *Label1_24 = nullptr; // "Melee Weapons:"
+    QPushButton *cmdWeap = nullptr; // "OK"
+
+    // Both grids back to the header row and one empty row, nothing marked.
+    void lstFireClear();
+    // A click on a cell of grid index toggles the mark of that cell's row.
+    void LstFire_Click(int index);
+    // "OK": the marked weapon rows into cmbW and cmbM, the first of each chosen; the window hides.
+    void cmdWeap_Click();
+    void Form_Deactivate();
+    void Form_Unload();
+
+    // The marks, by grid and row. Rows outside a grid and the header row are never marked.
+    bool isMarked(int index, int row) const;
+    void setMarked(int index, int row, bool marked);
+    void unmarkAll();
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
 private:
+    void paintRow(int index, int row, bool marked);
+
     Program &P;
+    std::array<std::vector<bool>, 2> m_marks;
+    std::array<bool, 2> m_pressOnCell {};
 };
 
 } // namespace vantry
