@@ -42,7 +42,12 @@ template <typename W> void destroy(QPointer<W> &slot)
 }
 } // namespace
 
-Program::Program() : endProgram([] { QCoreApplication::exit(0); }) { }
+Program::Program()
+    : die(std::make_unique<RandomDie>())
+    , clock(std::make_unique<SystemClock>())
+    , endProgram([] { QCoreApplication::exit(0); })
+{
+}
 
 Program::~Program()
 {

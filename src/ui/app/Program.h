@@ -2,7 +2,9 @@
 // ("loaded") and kept until the end unless it unloads itself. Windows reach each other through it.
 #pragma once
 
+#include "core/app/Clock.h"
 #include "core/app/Module1.h"
+#include "core/roller/Die.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -31,6 +33,10 @@ public:
     ~Program();
 
     Module1 M;
+    // The die of every roll (seeded once for the run) and the clock of the roll code and the roll
+    // history; tests put scripted ones in their place.
+    std::unique_ptr<Die> die;
+    std::unique_ptr<Clock> clock;
     QStringList commandLine; // the program's arguments, joined as its command-line text
 
     // Each getter loads the window when it is not loaded yet.
