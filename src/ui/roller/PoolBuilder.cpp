@@ -4,12 +4,12 @@
 // same one a user's click runs; HoldEvents and KeepFocus hold back the recount and the focus move.
 #include "ui/roller/RollerPart.h"
 
-#include "core/files/SettingsFile.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
 #include "ui/platform/Colors.h"
+#include "ui/roller/RollerColours.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,43 +25,6 @@ namespace {
 
 constexpr qint32 kPickedBack = 128; // dark red
 
-// The stored colours; before any were read from the settings, the design's, so an unpicked box never
-// turns black on black.
-qint32 storedColour(const Module1 &M, int index)
-{
-    return M.ColorsRead ? M.ColorTable[size_t(index)] : kDesignColors[size_t(index)];
-}
-
-// A colour is set only when it changes: setting a palette repaints the control and its children.
-void showForeColor(QWidget *w, qint32 value)
-{
-    const QVariant now = w->property("vbForeColor");
-    if (!now.isValid() || now.toInt() != value)
-        setForeColor(w, value);
-}
-
-// The caption of a check box or option: its box and mark keep their colours, so a white caption
-// does not blank out the tick.
-void showCaptionColor(QWidget *w, qint32 value)
-{
-    const QVariant now = w->property("vbForeColor");
-    if (now.isValid() && now.toInt() == value)
-        return;
-    QPalette p = w->palette();
-    const QColor c = vbColor(value);
-    p.setColor(QPalette::WindowText, c);
-    p.setColor(QPalette::ButtonText, c);
-    w->setPalette(p);
-    w->setProperty("vbForeColor", value);
-}
-
-void showBackColor(QWidget *w, qint32 value)
-{
-    const QVariant now = w->property("vbBackColor");
-    if (!now.isValid() || now.toInt() != value)
-        setBackColor(w, value);
-}
-
 } // namespace
 
 void RollerPart::setDice(const QString &text)
@@ -70,7 +33,10 @@ void RollerPart::setDice(const QString &text)
         Dice->setEditText(text);
 }
 
-void RollerPart::showFormula() { Text2->setText(m_formula.text()); }
+void RollerPart::showFormula()
+{
+    Text2->setText(m_formula.text());
+}
 
 void RollerPart::setFormulaText(const QString &text)
 {
@@ -129,8 +95,8 @@ void RollerPart::LoadDice()
     M.PoolSpecs.clear();
 
     // A trait or discipline that two words name is pooled once.
-    std::array<bool, kTraitBoxCount> pooledTrait{};
-    std::array<bool, kDisciplineCount> pooledDiscipline{};
+    std::array<bool, kTraitBoxCount> pooledTrait {};
+    std::array<bool, kDisciplineCount> pooledDiscipline {};
     for (const QString &word : plan.words) {
         for (int i = 0; i < kTraitBoxCount; ++i) {
             if (pooledTrait[size_t(i)] || m_traitKeys[size_t(i)] != word)
@@ -191,7 +157,7 @@ void RollerPart::LoadThaum(QString &formula)
     formula = split.rest;
     M.PoolSum = 0;
     M.PoolSpecs.clear();
-    std::array<bool, kTraitBoxCount> pooled{};
+    std::array<bool, kTraitBoxCount> pooled {};
     for (const QString &key : split.keys) {
         for (int i = 0; i < kTraitBoxCount; ++i) {
             if (pooled[size_t(i)] || m_traitKeys[size_t(i)] != key)

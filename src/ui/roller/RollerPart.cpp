@@ -13,6 +13,9 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <functional>
+#include <type_traits>
+
 namespace vantry {
 
 namespace {
@@ -24,8 +27,7 @@ QLabel *caption(QWidget *parent, const QString &text, double left, double top, d
     return l;
 }
 
-QCheckBox *checkBox(QWidget *parent, const QString &text, const QString &toolTip, double left, double top,
-                    double width)
+QCheckBox *checkBox(QWidget *parent, const QString &text, const QString &toolTip, double left, double top, double width)
 {
     auto *c = new QCheckBox(text, parent);
     c->setToolTip(toolTip);
@@ -33,8 +35,7 @@ QCheckBox *checkBox(QWidget *parent, const QString &text, const QString &toolTip
     return c;
 }
 
-QPushButton *button(QWidget *parent, const QString &text, const QString &toolTip, double left, double top,
-                    double width)
+QPushButton *button(QWidget *parent, const QString &text, const QString &toolTip, double left, double top, double width)
 {
     auto *b = new QPushButton(text, parent);
     b->setToolTip(toolTip);
@@ -43,27 +44,32 @@ QPushButton *button(QWidget *parent, const QString &text, const QString &toolTip
 }
 
 // Another part may already listen to the same event of a sheet control; both run, theirs first.
-void chain(std::function<void()> &slot, std::function<void()> handler)
+template <typename... Args>
+void chain(std::function<void(Args...)> &slot, std::type_identity_t<std::function<void(Args...)>> handler)
 {
     if (!slot) {
         slot = std::move(handler);
         return;
     }
-    slot = [first = slot, handler = std::move(handler)] {
-        first();
-        handler();
+    slot = [first = slot, handler = std::move(handler)](Args... args) {
+        first(args...);
+        handler(args...);
     };
 }
 
 } // namespace
 
-RollerPart::RollerPart(frmMain &window) : w(window) { }
+RollerPart::RollerPart(frmMain &window)
+    : w(window)
+{
+}
 
 void RollerPart::build(QWidget *client)
 {
     layOut(client);
     connectHandlers();
     connectSheet();
+    connectRollControls();
 }
 
 // The roller stands in the left half of the window, between the point-box tracks and the result box.
@@ -127,10 +133,10 @@ void RollerPart::layOut(QWidget *client)
 
     ChkRoll = button(client, QStringLiteral("Roll"), QStringLiteral("Rattle, Rattle!"), 90, 4260, 1100);
     ChkRoll->setCheckable(true);
-    Command4 = button(client, QStringLiteral("&Reset"), QStringLiteral("Reset the Roller, keep the character."), 1290,
-                      4260, 1300);
-    Command2 = button(client, QStringLiteral("&Clear Results"), QStringLiteral("Clear the Results window"), 2690, 4260,
-                      1710);
+    Command4 = button(
+        client, QStringLiteral("&Reset"), QStringLiteral("Reset the Roller, keep the character."), 1290, 4260, 1300);
+    Command2 = button(
+        client, QStringLiteral("&Clear Results"), QStringLiteral("Clear the Results window"), 2690, 4260, 1710);
     Command1 = new QPushButton(QStringLiteral("Roll it!"), client);
     Command1->hide();
 
@@ -194,6 +200,25 @@ void RollerPart::connectSheet()
         chain(ControlEvents::on(s.TxtS[size_t(k)]).click, [this, k] { TxtS_Click(k); });
 }
 
-void RollerPart::Command1_Click() { }
+void RollerPart::connectRollControls()
+{
+    QObject::connect(ChkRoll, &QPushButton::toggled, &w, [this] { ChkRoll_Click(); });
+    // A drop-down list's text changes only with its choice, so its Change never comes on its own.
+    QObject::connect(cmbBP, &QComboBox::currentIndexChanged, &w, [this] { cmbBP_Click(); });
+    QObject::connect(cmbBP1, &QComboBox::currentIndexChanged, &w, [this] { cmbBP1_Click(); });
+    ControlEvents::on(cmbBP1).keyPress = [this](int &k) { cmbBP1_KeyPress(k); };
+    QObject::connect(Command2, &QPushButton::clicked, &w, [this] { Command2_Click(); });
+    // "Show Rolls" may be greyed by the settings, which is a change of its state but not of its tick.
+    QObject::connect(chkShow, &QCheckBox::stateChanged, &w, [this] { chkShow_Click(); });
+    QObject::connect(chkWP, &QCheckBox::toggled, &w, [this] { chkWP_Click(); });
+
+    SheetPart &s = w.sheet;
+    for (int index : { 13, 14, 15, 17, 18 }) {
+        auto &label = ControlEvents::on(s.Label1[size_t(index)]);
+        chain(label.click, [this, index] { Label1_Click(index); });
+        chain(label.mouseDown, [this, index](int button, int, int, int) { Label1_MouseDown(index, button); });
+        chain(label.mouseUp, [this, index](int button, int, int, int) { Label1_MouseUp(index, button); });
+    }
+}
 
 } // namespace vantry

@@ -5,6 +5,7 @@
 // in the formula `Text2`, which only this part writes.
 #pragma once
 
+#include "core/roller/GeneralRoll.h"
 #include "core/roller/PathRoll.h"
 #include "core/roller/PoolBuild.h"
 #include "core/roller/PoolFormula.h"
@@ -41,22 +42,22 @@ public:
     QComboBox *cmbAct = nullptr;
     QComboBox *Dice = nullptr; // pool, as text
     QComboBox *Diff = nullptr; // difficulty, as text
-    QLabel *Text2 = nullptr;   // the pool formula; written through the formula methods below
+    QLabel *Text2 = nullptr; // the pool formula; written through the formula methods below
     QPlainTextEdit *Results = nullptr;
     QPlainTextEdit *Text1 = nullptr; // hidden staging box of the general roll
-    QCheckBox *Record = nullptr;     // hidden "Monitor" box: rolls are recorded while ticked
-    QCheckBox *chkShow = nullptr;    // "Show Rolls"
-    QCheckBox *chkWP = nullptr;      // "WP": spend a willpower point on the next roll
-    QPushButton *ChkRoll = nullptr;  // "Roll": a check box drawn as a button
+    QCheckBox *Record = nullptr; // hidden "Monitor" box: rolls are recorded while ticked
+    QCheckBox *chkShow = nullptr; // "Show Rolls"
+    QCheckBox *chkWP = nullptr; // "WP": spend a willpower point on the next roll
+    QPushButton *ChkRoll = nullptr; // "Roll": a check box drawn as a button
     QPushButton *Command1 = nullptr; // hidden "Roll it!": the general roll
     QPushButton *Command2 = nullptr; // "&Clear Results"
     QPushButton *Command4 = nullptr; // "&Reset"
     QComboBox *cmbBP = nullptr;
     QComboBox *cmbBP1 = nullptr;
     // 0 "Specialized" beside the roller; 1 "Specialization", shown on the brawl panel.
-    std::array<QCheckBox *, 2> Check1{};
+    std::array<QCheckBox *, 2> Check1 {};
     QLineEdit *TxtD = nullptr; // "Add'l Dice": hidden, never filled, counts 0
-    std::array<QRadioButton *, kHealthLevelCount> optHealth{}; // Tag: the level's penalty
+    std::array<QRadioButton *, kHealthLevelCount> optHealth {}; // Tag: the level's penalty
     OptionGroup optHealthGroup;
 
     // Fills the action list without running its handler; nothing is chosen afterwards.
@@ -87,7 +88,35 @@ public:
     // Reset: clears the picks, the health level, the blood and willpower choices and the formula, and
     // deselects the action unless HoldEvents is 1.
     void Command4_Click();
+
+    // The general roll: every roll but a combat attack. It spends the chosen willpower and blood and
+    // a power's costs, rolls, writes the result into Results, records it and chooses the action
+    // again. Run by Enter in the action list, the Roll box and the quick-roll labels.
     void Command1_Click();
+    // The step both rolls end with: when recording is on and the result has more than two
+    // characters, the roll code goes to the clipboard and into RollCode, and the record is appended
+    // to RollHist.txt in the program folder. A history file that cannot be written costs only its
+    // record; the roll stands.
+    void RecordRoll(const QString &result);
+
+    // The Roll box: a blood spend resets the roller first; then the attack roll or the general roll.
+    void ChkRoll_Click();
+    // The sheet's quick-roll labels (13, 14, 15 virtues, 17 willpower, 18 humanity).
+    void Label1_Click(int index);
+    void Label1_MouseDown(int index, int button);
+    void Label1_MouseUp(int index, int button);
+    // The blood choice.
+    void cmbBP_Click();
+    void cmbBP_Change();
+    void cmbBP1_Click();
+    void cmbBP1_KeyPress(int &keyAscii);
+    void Command2_Click(); // "&Clear Results"
+    void chkShow_Click(); // "Show Rolls"
+    void chkWP_Click(); // "WP"
+
+    // The notes the last general roll printed: the spending note and "(Specialized) " or empty.
+    QString RollNote;
+    QString SpecTag;
 
     // The formula label.
     const PoolFormula &formula() const { return m_formula; }
@@ -102,6 +131,11 @@ private:
     void layOut(QWidget *client);
     void connectHandlers();
     void connectSheet();
+    void connectRollControls();
+    GeneralRollInput readRollInput() const;
+    void showPointsLeft();
+    void markSpentBoxes();
+    void RollAttack();
     void showFormula();
     void readHealthLevel();
     void setDice(const QString &text);
@@ -114,9 +148,9 @@ private:
     // The trait boxes' keys (their Tags), fixed when the sheet is built.
     std::array<QString, kTraitBoxCount> m_traitKeys;
     PoolFormula m_formula;
-    std::array<bool, kCustomAbilityCount> m_customPicked{};
-    std::array<bool, kDisciplineCount> m_disciplinePicked{};
-    std::array<bool, kHealthLevelCount> m_healthDblClicked{};
+    std::array<bool, kCustomAbilityCount> m_customPicked {};
+    std::array<bool, kDisciplineCount> m_disciplinePicked {};
+    std::array<bool, kHealthLevelCount> m_healthDblClicked {};
 };
 
 } // namespace vantry
