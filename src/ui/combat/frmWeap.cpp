@@ -59,9 +59,8 @@ QLabel *underlinedLabel(QWidget *parent, const QString &text, int left, int top,
 } // namespace
 
 frmWeap::frmWeap(Program &program, QWidget *parent)
-    // Owned by the main window, so it stays out of the task bar; a fixed border with a caption and
-    // no buttons.
-    : QDialog(parent ? parent : &program.main(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    // A tool window stays out of the task bar; a fixed border with a caption and no buttons.
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , P(program)
 {
     setObjectName(QStringLiteral("frmWeap"));
@@ -69,8 +68,11 @@ frmWeap::frmWeap(Program &program, QWidget *parent)
     setModal(true);
     setFixedSize(twips(6600), twips(4848));
     setFont(designFont(QStringLiteral("Tahoma"), 9, true));
+    // Only the window's own ground is black; its button keeps the colours of a button.
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, vbColor(kBlack));
+    setPalette(ground);
     setAutoFillBackground(true);
-    setBackColor(this, kBlack);
 
     Label1_22 = underlinedLabel(this, QStringLiteral("Firearms:"), 135, 45, 855, 270);
     LstFire[0] = weaponGrid(this, "LstFire_0");
@@ -205,28 +207,17 @@ void frmWeap::cmdWeap_Click()
     w.roller.cmbAct->setFocus(Qt::OtherFocusReason);
 }
 
-// The main window owns this window; while the program ends it may be gone first.
-static frmMain *owner(const QWidget *weap)
-{
-    return qobject_cast<frmMain *>(weap->parentWidget());
-}
-
 void frmWeap::Form_Deactivate()
 {
-    frmMain *w = owner(this);
-    if (!w)
-        return;
-    if (QCheckBox *box = Check3(*w, 5))
+    frmMain &w = P.main();
+    if (QCheckBox *box = Check3(w, 5))
         box->setChecked(false);
-    Check3_MouseDown(*w, 5, 1, 0, 0, 0);
+    Check3_MouseDown(w, 5, 1, 0, 0, 0);
 }
 
 void frmWeap::Form_Unload()
 {
-    frmMain *w = owner(this);
-    if (!w)
-        return;
-    if (QCheckBox *box = Check3(*w, 5))
+    if (QCheckBox *box = Check3(P.main(), 5))
         box->setChecked(false);
 }
 

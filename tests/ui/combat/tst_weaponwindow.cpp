@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -108,6 +109,7 @@ private slots:
     void clicksMarkRows();
     void okCarriesMarkedWeapons();
     void okWithoutMarks();
+    void weaponsButtonShowsTheWindowModally();
     void remarkAndBlankSheet();
     void firearmChoiceFillsAmmunition_data();
     void firearmChoiceFillsAmmunition();
@@ -297,6 +299,26 @@ void TestWeaponWindow::okWithoutMarks()
     QCOMPARE(items(c().list3), calibres);
     QCOMPARE(w().M.FirearmIndex, qint16(0));
     QCOMPARE(w().M.MeleeIndex, qint16(3));
+}
+
+void TestWeaponWindow::weaponsButtonShowsTheWindowModally()
+{
+    startWith();
+    weap().setMarked(1, 1, true);
+    bool shownModal = false;
+    QTimer::singleShot(0, &weap(), [this, &shownModal] {
+        shownModal = weap().isVisible() && weap().isModal();
+        QTest::mouseClick(weap().cmdWeap, Qt::LeftButton);
+    });
+    QPushButton *button = w().findChild<QPushButton *>(QStringLiteral("cmdWW"));
+    QVERIFY(button);
+    button->click();
+    QVERIFY(shownModal);
+    QVERIFY(!weap().isVisible());
+    QCOMPARE(items(c().cmbM), QStringList({ " Axe/Pick:  Axe" }));
+    // Hidden, not unloaded: the marks are there at the next showing.
+    QVERIFY(f->program->isLoaded(&weap()));
+    QVERIFY(weap().isMarked(1, 1));
 }
 
 void TestWeaponWindow::remarkAndBlankSheet()
