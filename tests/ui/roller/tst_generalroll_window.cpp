@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -292,9 +293,15 @@ private slots:
         t.r().Diff->setEditText(QStringLiteral("8"));
         t.dice({ 6, 3, 9, 1, 1, 1 });
         QLabel *caption = t.s().Label1[size_t(label)];
-        QTest::mousePress(caption, Qt::LeftButton);
+        // Through the window, as the desktop delivers a click: the label that took the press gets
+        // the release.
+        t.s().optAGroup.select(label == 17 ? 0 : 2);
+        QVERIFY(caption->isVisible());
+        QWindow *window = t.w->windowHandle();
+        const QPoint at = caption->mapTo(t.w, caption->rect().center());
+        QTest::mousePress(window, Qt::LeftButton, {}, at);
         QCOMPARE(foreColor(caption), 0x000080);
-        QTest::mouseRelease(caption, Qt::LeftButton);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at);
         QCOMPARE(t.results(), result);
         QCOMPARE(t.die->rolled(), dice);
         QCOMPARE(t.w->QuickRollKind, qint16(-1));
