@@ -13,11 +13,11 @@
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -30,18 +30,6 @@ constexpr int kHeightTwips = 5100;
 constexpr qint32 kRed = 0x0000FF;
 constexpr qint32 kLevelBoxGrey = 0xC0C0C0;
 const QLatin1String kClickToRoll("Click to Roll it...");
-
-// A label that keeps the mouse while a button is held on it, so its release comes back to it (a
-// plain label passes the press on to the window, which then takes the release).
-class PressLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override { e->accept(); }
-    void mouseReleaseEvent(QMouseEvent *e) override { e->accept(); }
-};
 
 // Where a path block or the ritual block stands, in twips: Thaumaturgy's five paths and its rituals
 // in two rows of three; Necromancy's three paths in the first row, its rituals below the first.
@@ -108,7 +96,7 @@ void DisciplineWindow::build(const QStringList &headings)
         Label1[size_t(p)] = heading;
 
         for (int k = 0; k < kPathLevels; ++k) {
-            auto *power = new PressLabel(this);
+            auto *power = new QLabel(this);
             power->setTextFormat(Qt::PlainText);
             setTwipsGeometry(power, s.left + 90, s.top + 420 + k * 210, s.width - 90, 210);
             setForeColor(power, highlight);
@@ -151,6 +139,10 @@ void DisciplineWindow::build(const QStringList &headings)
     cmdTOK = new QPushButton(QStringLiteral("OK"), this);
     setTwipsGeometry(cmdTOK, width - 90 - 1230, kHeightTwips - 90 - 390, 1230, 390);
     cmdTOK->setAutoDefault(false);
+    // The button keeps the desktop's look rather than the window's black.
+    QPalette desktop = QApplication::palette(cmdTOK);
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    cmdTOK->setPalette(desktop);
     connect(cmdTOK, &QPushButton::clicked, this, [this] { cmdTOK_Click(); });
 
     // Load: the power labels start blank; the window's data file is read by the window itself.

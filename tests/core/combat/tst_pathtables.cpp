@@ -5,6 +5,7 @@
 #include "core/combat/PathEntries.h"
 #include "core/combat/PathFile.h"
 #include "core/roller/GameTables.h"
+#include "core/sheet/Traits.h"
 #include "core/text/TextRules.h"
 
 #include <QDir>
@@ -322,6 +323,49 @@ private slots:
         // The same power shown twice gives two entries.
         const std::vector<ListEntry> twice = actionListWithPaths(tables(), thaum, { { 1, 1 }, {} }, necro, {});
         QCOMPARE(twice.size(), builtIn.size() + 2);
+    }
+
+    // The data files that ship beside the program fill the layout the windows expect: every row in
+    // use named, each power at its row's level, every ritual with a level, and rolls the roller can
+    // build a pool from.
+    void shippedFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("thaum");
+        QTest::newRow("Thaum.csv") << "Thaum.csv" << true;
+        QTest::newRow("necro.csv") << "necro.csv" << false;
+    }
+    void shippedFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, thaum);
+        const PathDiscipline d = thaum ? PathDiscipline::Thaumaturgy : PathDiscipline::Necromancy;
+        const PathLayout &l = pathLayout(d);
+        std::vector<PathTableRow> rows(size_t(l.rowCount));
+        readPathFile(QStringLiteral(VANTRY_TEST_DATA "/../../assets/") + name, rows);
+        QStringList keys;
+        for (const TraitBox &b : traitBoxes())
+            keys << QString::fromLatin1(b.key);
+        QStringList names;
+        for (int r = 1; r <= l.lastRitual; ++r) {
+            const PathTableRow &row = rows[size_t(r)];
+            const QString at = name + " row " + QString::number(r);
+            QVERIFY2(!trimBlanks(row.field[1]).isEmpty(), qPrintable(at));
+            names << row.field[1];
+            if (l.isPowerRow(r))
+                QCOMPARE(row.field[2], QString::number((r - 1) % 5 + 1));
+            else
+                QVERIFY2(pathLevel(row.field[2]) > 0, qPrintable(at));
+            QVERIFY2(pathLevel(row.field[5]) > 0 || row.field[5].toInt() > 5, qPrintable(at));
+            if (row.field[6] != QLatin1String("WP")) {
+                const QStringList pair = row.field[6].split(u'+');
+                QVERIFY2(pair.size() == 2 && keys.contains(pair[0]) && keys.contains(pair[1]), qPrintable(at));
+            }
+            QVERIFY2(!row.field[7].isEmpty(), qPrintable(at));
+        }
+        QCOMPARE(names.removeDuplicates(), qsizetype(0));
+        for (int r = l.lastRitual + 1; r < l.rowCount; ++r)
+            QCOMPARE(rows[size_t(r)].field[1], QString());
     }
 };
 

@@ -281,6 +281,24 @@ private slots:
         QCOMPARE(foreColor(rage), 0x00FF00);
     }
 
+    // Through the window, as the desktop delivers a press and a release: the release comes back to
+    // the held label wherever the mouse is let go.
+    void powerHeldThroughTheWindow()
+    {
+        Windows t;
+        QTest::keyClick(t.thaum->Text1[1], '1');
+        t.thaum->show();
+        QVERIFY(QTest::qWaitForWindowExposed(t.thaum));
+        QLabel *flicker = t.thaum->Label2[5];
+        const QPoint at = flicker->mapTo(t.thaum, QPoint(5, 5));
+        QTest::mousePress(t.thaum->windowHandle(), Qt::LeftButton, {}, at);
+        QVERIFY(t.thaum->Label1[6]->text().startsWith("B1:\n"));
+        QTest::mouseRelease(t.thaum->windowHandle(), Qt::LeftButton, {}, at + QPoint(200, 100));
+        QCOMPARE(t.thaum->Label1[6]->text(), QString());
+        QCOMPARE(foreColor(flicker), kDesignColors[1]);
+        t.thaum->hide();
+    }
+
     void necroInfo()
     {
         Windows t;
