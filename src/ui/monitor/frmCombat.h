@@ -1,20 +1,90 @@
-// The Monitor window: one row per character followed through roll codes.
+// The Monitor: one grid row per character whose roll codes it has read, with the latest roll,
+// willpower and blood left, health, age level and score colour. A click on a character shows its
+// latest roll, a double-click its roll log, a press on the coloured "ST" cell its ratings in the
+// stats panel; the "Clear" buttons beside the rows remove a character. Roll codes reach it only
+// from the Roll History window, which hands it a chosen roll (DropRolls). It is loaded hidden at
+// start-up and only hidden afterwards, so its rows last for the run.
 #pragma once
 
+#include "core/monitor/MonitorRows.h"
+
 #include <QDialog>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPixmap;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace vantry {
 
 class Program;
+class GridView;
 
 class frmCombat : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmCombat(Program &program, QWidget *parent = nullptr);
+    ~frmCombat() override;
+
+    GridView *Grd = nullptr;
+    std::array<QPushButton *, 8> cmdD {}; // "Clear": button i stands for grid row TopRow + i
+    QPushButton *cmdHist = nullptr; // "View your Roll History"
+    QPushButton *cmdHelp = nullptr;
+    QPushButton *cmdPste = nullptr; // "Scan Clipboard for &Rolls": never shown
+    std::array<QLabel *, 4> lbl {}; // only lbl(3), the caption above the text box, exists
+    QPlainTextEdit *Text2 = nullptr; // a row's latest roll or its whole log
+
+    // The stats panel: hidden until a press on a coloured "ST" cell; covers the window.
+    QFrame *Frame1 = nullptr;
+    QLabel *Image1 = nullptr; // the panel's stretched background picture
+    QLabel *Label2 = nullptr; // title
+    QLabel *Label3 = nullptr; // score line
+    std::array<QLineEdit *, 45> Txt {}; // the ratings, one per trait index
+    std::array<QLabel *, 43> Label1 {}; // captions and headings; 31 and 32 do not exist
+    QPushButton *cmdOOK = nullptr;
+
+    qint16 Clearing = 0; // 1 while a "Clear" button moves rows
+    MonitorRows Rows; // the per-row values: RowKey, RowRollNo, RowTraits, RowScore, RowRatio
+
+    void Cleargrd();
+    // Reads every roll code in the clipboard's text into the grid.
+    void DropRolls();
+    void OpponentStat(int row, const QString &text);
+    void ShowRollLog(int row);
+
+    void Grd_Click();
+    void Grd_EnterCell();
+    void Grd_DblClick();
+    void Grd_MouseDown(int button, int shift, int x, int y);
+    void cmdOOK_Click();
+    void Txt_GotFocus(int index);
+    void cmdD_Click(int index);
+    void cmdHelp_Click();
+    void cmdHist_Click();
+
+    // The background picture that the appearance gives the window and the stats panel's image.
+    void setBackgroundPicture(const QPixmap &picture);
+
+    // The text box's text with the program's CR LF line breaks.
+    QString text2() const;
+
+    static QString helpText();
+
+protected:
+    void reject() override; // no control box: Escape does not hide it
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    void buildGrid();
+    void buildStatsPanel();
+    void placeClearButtons();
+
     Program &P;
+    bool m_reading = false; // while DropRolls fills the grid, the cells it passes show nothing
 };
 
 } // namespace vantry

@@ -1,0 +1,16 @@
+// The main window's "Monitor" button, which places the Monitor below the main window's top, centred
+// on it, and shows it beside the main window.
+#pragma once
+
+class QPushButton;
+
+namespace vantry {
+
+class frmMain;
+
+// Builds the button on the main window; called once by its constructor.
+QPushButton *buildMonitorButton(frmMain &w);
+QPushButton *cmdMon(const frmMain &w);
+void cmdMon_Click(frmMain &w);
+
+} // namespace vantry
