@@ -9,12 +9,15 @@ namespace vantry {
 
 namespace {
 
-constexpr PathLayout kThaum{ 5, 26, 36, kThaumRows };
-constexpr PathLayout kNecro{ 3, 16, 20, kNecroRows };
+constexpr PathLayout kThaum { 5, 26, 36, kThaumRows };
+constexpr PathLayout kNecro { 3, 16, 20, kNecroRows };
 
 const QLatin1String kCrLf("\r\n");
 
-QString field(const PathTableRow &row, int f) { return trimBlanks(row.field[size_t(f)]); }
+QString field(const PathTableRow &row, int f)
+{
+    return trimBlanks(row.field[size_t(f)]);
+}
 
 // A number as the info text writes it: a whole number without a leading blank, else with its fraction.
 QString numberText(double v)
@@ -37,7 +40,10 @@ QString rollLine(PathDiscipline d, const PathTableRow &row)
 
 } // namespace
 
-const PathLayout &pathLayout(PathDiscipline d) { return d == PathDiscipline::Thaumaturgy ? kThaum : kNecro; }
+const PathLayout &pathLayout(PathDiscipline d)
+{
+    return d == PathDiscipline::Thaumaturgy ? kThaum : kNecro;
+}
 
 int pathLevel(QStringView levelText)
 {
@@ -66,14 +72,15 @@ std::vector<int> listedRitualRows(PathDiscipline d, std::span<const PathTableRow
 
 QString powerEntryText(PathDiscipline d, const PathTableRow &row)
 {
-    const QLatin1String head = d == PathDiscipline::Thaumaturgy ? QLatin1String("Thaum Path-")
-                                                                : QLatin1String("Necromancy Path of ");
+    const QLatin1String head
+        = d == PathDiscipline::Thaumaturgy ? QLatin1String("Thaum Path-") : QLatin1String("Necromancy Path of ");
     return head + field(row, 0) + u' ' + field(row, 2) + QLatin1String(": ") + field(row, 1);
 }
 
 QString ritualEntryText(PathDiscipline d, const PathTableRow &row)
 {
-    const QLatin1String head = d == PathDiscipline::Thaumaturgy ? QLatin1String("Thaum ") : QLatin1String("Necromancy ");
+    const QLatin1String head
+        = d == PathDiscipline::Thaumaturgy ? QLatin1String("Thaum ") : QLatin1String("Necromancy ");
     return head + field(row, 0) + QLatin1String("-Lvl ") + field(row, 2) + QLatin1String(" - ") + field(row, 1);
 }
 
@@ -120,8 +127,8 @@ QString ritualInfoText(PathDiscipline d, std::span<const PathTableRow> rows, int
     return t;
 }
 
-void addPathEntries(std::vector<ListEntry> &list, PathDiscipline d, std::span<const PathTableRow> rows,
-                    const ShownPowers &shown)
+void addPathEntries(
+    std::vector<ListEntry> &list, PathDiscipline d, std::span<const PathTableRow> rows, const ShownPowers &shown)
 {
     const PathLayout &l = pathLayout(d);
     auto named = [&rows](int r) { return r >= 0 && r < int(rows.size()) && !field(rows[size_t(r)], 1).isEmpty(); };
@@ -136,12 +143,11 @@ void addPathEntries(std::vector<ListEntry> &list, PathDiscipline d, std::span<co
 }
 
 std::vector<ListEntry> actionListWithPaths(const GameTables &tables, std::span<const PathTableRow> thaumRows,
-                                           const ShownPowers &thaum, std::span<const PathTableRow> necroRows,
-                                           const ShownPowers &necro)
+    const ShownPowers &thaum, std::span<const PathTableRow> necroRows, const ShownPowers &necro)
 {
     std::vector<ListEntry> list = actionListEntries(tables);
     list.reserve(list.size() + thaum.powerRows.size() + thaum.ritualRows.size() + necro.powerRows.size()
-                 + necro.ritualRows.size());
+        + necro.ritualRows.size());
     addPathEntries(list, PathDiscipline::Thaumaturgy, thaumRows, thaum);
     addPathEntries(list, PathDiscipline::Necromancy, necroRows, necro);
     return list;

@@ -23,10 +23,10 @@ enum class PathDiscipline { Thaumaturgy, Necromancy };
 // path; row 0 belongs to no path and no ritual.
 struct PathLayout
 {
-    int paths;       // 5 Thaumaturgy, 3 Necromancy
+    int paths; // 5 Thaumaturgy, 3 Necromancy
     int firstRitual; // 26, 16
-    int lastRitual;  // 36, 20
-    int rowCount;    // 51, 41
+    int lastRitual; // 36, 20
+    int rowCount; // 51, 41
 
     int powerLabels() const { return paths * 5; }
     bool isPowerRow(int row) const { return row >= 1 && row <= paths * 5; }
@@ -36,7 +36,10 @@ const PathLayout &pathLayout(PathDiscipline d);
 
 inline constexpr int kPathLevels = 5;
 // Power label j of a window shows row j + 1.
-inline int powerRowOfLabel(int label) { return label + 1; }
+inline int powerRowOfLabel(int label)
+{
+    return label + 1;
+}
 
 // The level a level box's text gives: its leading number, rounded half to even, when above 0 and
 // below 6; else 0. A number that rounds to 6 (5.5 from a sheet file) gives the highest level, 5.
@@ -70,13 +73,12 @@ struct ShownPowers
 
 // Adds one entry per shown power and listed ritual, each keeping its table row, in sorted place. A
 // row outside its kind's rows or without a name adds nothing.
-void addPathEntries(std::vector<ListEntry> &list, PathDiscipline d, std::span<const PathTableRow> rows,
-                    const ShownPowers &shown);
+void addPathEntries(
+    std::vector<ListEntry> &list, PathDiscipline d, std::span<const PathTableRow> rows, const ShownPowers &shown);
 
 // The whole action list: the built-in action names, then the Thaumaturgy powers and rituals, then the
 // Necromancy ones, all in the list's sorted order.
 std::vector<ListEntry> actionListWithPaths(const GameTables &tables, std::span<const PathTableRow> thaumRows,
-                                           const ShownPowers &thaum, std::span<const PathTableRow> necroRows,
-                                           const ShownPowers &necro);
+    const ShownPowers &thaum, std::span<const PathTableRow> necroRows, const ShownPowers &necro);
 
 } // namespace vantry

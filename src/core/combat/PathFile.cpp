@@ -90,7 +90,7 @@ std::optional<QByteArray> readFileHead(const QString &path, qint64 maxBytes)
 void readPathFile(const QString &path, std::span<PathTableRow> rows)
 {
     for (PathTableRow &r : rows)
-        r = PathTableRow{};
+        r = PathTableRow {};
     const std::optional<QByteArray> bytes = readFileHead(path);
     if (!bytes)
         return;

@@ -15,6 +15,9 @@ void LoadActions(Program &P)
     P.main().roller.setActionEntries(actionListWithPaths(P.M.Tables, P.M.ThaumTable, thaum, P.M.NecroTable, necro));
 }
 
-void cmdNecro_Click(frmMain &w) { w.P.necro().exec(); }
+void cmdNecro_Click(frmMain &w)
+{
+    w.P.necro().exec();
+}
 
 } // namespace vantry

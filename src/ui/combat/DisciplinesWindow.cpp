@@ -54,10 +54,12 @@ QString forLabel(const QString &crLfText)
 
 } // namespace
 
-DisciplineWindow::DisciplineWindow(Program &program, PathDiscipline d, const QString &title,
-                                   const QStringList &headings, int widthTwips)
-    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), P(program), m_discipline(d),
-      m_widthTwips(widthTwips)
+DisciplineWindow::DisciplineWindow(
+    Program &program, PathDiscipline d, const QString &title, const QStringList &headings, int widthTwips)
+    : QDialog(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , P(program)
+    , m_discipline(d)
+    , m_widthTwips(widthTwips)
 {
     setWindowTitle(title);
     setModal(true);
@@ -132,8 +134,8 @@ void DisciplineWindow::build(const QStringList &headings)
     if (m_discipline == PathDiscipline::Thaumaturgy)
         setTwipsGeometry(info, 90, 3210, width - 90 - 1500, kHeightTwips - 3210 - 90);
     else
-        setTwipsGeometry(info, r.left + r.width + 90 + 90, r.top, width - (r.left + r.width + 180) - 90,
-                         kHeightTwips - r.top - 600);
+        setTwipsGeometry(
+            info, r.left + r.width + 90 + 90, r.top, width - (r.left + r.width + 180) - 90, kHeightTwips - r.top - 600);
     Label1[6] = info;
 
     cmdTOK = new QPushButton(QStringLiteral("OK"), this);
@@ -169,7 +171,10 @@ void DisciplineWindow::cmdTOK_Click()
     P.main().roller.cmbAct->setFocus(Qt::OtherFocusReason);
 }
 
-void DisciplineWindow::reject() { cmdTOK_Click(); }
+void DisciplineWindow::reject()
+{
+    cmdTOK_Click();
+}
 
 void DisciplineWindow::blankPowers(int path)
 {
@@ -315,7 +320,10 @@ void DisciplineWindow::applyHighlightColor(qint32 color)
         setForeColor(power, color);
 }
 
-void DisciplineWindow::applyInputBackground(qint32 color) { setBackColor(List1, color); }
+void DisciplineWindow::applyInputBackground(qint32 color)
+{
+    setBackColor(List1, color);
+}
 
 void DisciplineWindow::setBackgroundPicture(const QPixmap &picture)
 {

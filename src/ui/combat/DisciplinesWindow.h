@@ -31,9 +31,9 @@ public:
     const PathLayout &layout() const { return pathLayout(m_discipline); }
 
     std::vector<QLineEdit *> Text1; // level box of each path: "1".."5" or empty
-    std::vector<QLabel *> Label2;   // power labels: label p * 5 + k - 1 shows path p's level-k power
+    std::vector<QLabel *> Label2; // power labels: label p * 5 + k - 1 shows path p's level-k power
     // 0..paths-1 the path headings, 5 "Rituals", 6 the info text; the others do not exist (nullptr).
-    std::array<QLabel *, 7> Label1{};
+    std::array<QLabel *, 7> Label1 {};
     QListWidget *List1 = nullptr; // the rituals listed at the primary level; item data: the table row
     QPushButton *cmdTOK = nullptr;
 
@@ -62,8 +62,8 @@ public:
     void setBackgroundPicture(const QPixmap &picture);
 
 protected:
-    DisciplineWindow(Program &program, PathDiscipline d, const QString &title, const QStringList &headings,
-                     int widthTwips);
+    DisciplineWindow(
+        Program &program, PathDiscipline d, const QString &title, const QStringList &headings, int widthTwips);
     // The window's data file from the program folder into its table.
     void readTable(const QString &fileName);
     std::span<PathTableRow> table();

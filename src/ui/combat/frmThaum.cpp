@@ -8,16 +8,19 @@ namespace vantry {
 
 frmThaum::frmThaum(Program &program)
     : DisciplineWindow(program, PathDiscipline::Thaumaturgy, QStringLiteral("Thaumaturgy"),
-                       { QStringLiteral("Path of Blood (Primary)"), QStringLiteral("Lure of Flames"),
-                         QStringLiteral("Movement of the Mind"), QStringLiteral("Path of Conjuring"),
-                         QStringLiteral("Hands of Destruction (Sabbat)") },
-                       7944)
+        { QStringLiteral("Path of Blood (Primary)"), QStringLiteral("Lure of Flames"),
+            QStringLiteral("Movement of the Mind"), QStringLiteral("Path of Conjuring"),
+            QStringLiteral("Hands of Destruction (Sabbat)") },
+        7944)
 {
     setObjectName(QStringLiteral("frmThaum"));
     GetThaum();
 }
 
-void frmThaum::GetThaum() { readTable(QStringLiteral("Thaum.csv")); }
+void frmThaum::GetThaum()
+{
+    readTable(QStringLiteral("Thaum.csv"));
+}
 
 void frmThaum::applyTextColor(qint32 color)
 {

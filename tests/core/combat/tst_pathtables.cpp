@@ -58,35 +58,34 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("rows"); // the first rows, fields joined by "|"
-        QTest::newRow("plain, CR LF")
-            << QByteArray("a,b,1,2,3,4,WP,e,n\r\nc,d,2,,,6,Wits+Survival,f,m\r\n")
-            << QStringList{ "a|b|1|2|3|4|WP|e|n", "c|d|2|||6|Wits+Survival|f|m", "||||||||" };
-        QTest::newRow("LF and lone CR end lines too")
-            << QByteArray("a,b,,,,,,,\nc,d,,,,,,,\re,f,,,,,,,") << QStringList{ "a|b|||||||", "c|d|||||||", "e|f|||||||" };
+        QTest::newRow("plain, CR LF") << QByteArray("a,b,1,2,3,4,WP,e,n\r\nc,d,2,,,6,Wits+Survival,f,m\r\n")
+                                      << QStringList { "a|b|1|2|3|4|WP|e|n", "c|d|2|||6|Wits+Survival|f|m",
+                                             "||||||||" };
+        QTest::newRow("LF and lone CR end lines too") << QByteArray("a,b,,,,,,,\nc,d,,,,,,,\re,f,,,,,,,")
+                                                      << QStringList { "a|b|||||||", "c|d|||||||", "e|f|||||||" };
         QTest::newRow("blanks before a field dropped, after it kept")
-            << QByteArray("  a ,  b,   1") << QStringList{ "a |b|1||||||" };
-        QTest::newRow("quoted fields hold commas")
-            << QByteArray("p,\"Name, Long\",1,,,5,WP,\"Burns, then more\",\"x\"")
-            << QStringList{ "p|Name, Long|1|||5|WP|Burns, then more|x" };
+            << QByteArray("  a ,  b,   1") << QStringList { "a |b|1||||||" };
+        QTest::newRow("quoted fields hold commas") << QByteArray("p,\"Name, Long\",1,,,5,WP,\"Burns, then more\",\"x\"")
+                                                   << QStringList { "p|Name, Long|1|||5|WP|Burns, then more|x" };
         QTest::newRow("doubled quote inside quotes")
-            << QByteArray("p,\"say \"\"hi\"\"\",1") << QStringList{ "p|say \"hi\"|1||||||" };
+            << QByteArray("p,\"say \"\"hi\"\"\",1") << QStringList { "p|say \"hi\"|1||||||" };
         QTest::newRow("text after a closing quote dropped")
-            << QByteArray("p,\"Name\" junk,1") << QStringList{ "p|Name|1||||||" };
+            << QByteArray("p,\"Name\" junk,1") << QStringList { "p|Name|1||||||" };
         QTest::newRow("open quote ends with its line")
-            << QByteArray("p,\"Name, 1\r\nq,r,2") << QStringList{ "p|Name, 1|||||||", "q|r|2||||||" };
+            << QByteArray("p,\"Name, 1\r\nq,r,2") << QStringList { "p|Name, 1|||||||", "q|r|2||||||" };
         QTest::newRow("short line does not shift the next")
-            << QByteArray("a,b\r\nc,d,3,,,,,,\r\n") << QStringList{ "a|b|||||||", "c|d|3||||||" };
+            << QByteArray("a,b\r\nc,d,3,,,,,,\r\n") << QStringList { "a|b|||||||", "c|d|3||||||" };
         QTest::newRow("fields past the ninth dropped")
-            << QByteArray("0,1,2,3,4,5,6,7,8,9,10\r\nx,y") << QStringList{ "0|1|2|3|4|5|6|7|8", "x|y|||||||" };
+            << QByteArray("0,1,2,3,4,5,6,7,8,9,10\r\nx,y") << QStringList { "0|1|2|3|4|5|6|7|8", "x|y|||||||" };
         QTest::newRow("empty line is an empty record")
-            << QByteArray("a,b\r\n\r\nc,d") << QStringList{ "a|b|||||||", "||||||||", "c|d|||||||" };
+            << QByteArray("a,b\r\n\r\nc,d") << QStringList { "a|b|||||||", "||||||||", "c|d|||||||" };
         QTest::newRow("trailing comma gives an empty field")
-            << QByteArray("a,b,,,,,,,\"\",") << QStringList{ "a|b|||||||" };
-        QTest::newRow("code page")
-            << QByteArray("p,Caf\xe9 \x93quoted\x94,1") << QStringList{ QString::fromUtf8("p|Café “quoted”|1||||||") };
-        QTest::newRow("empty file") << QByteArray() << QStringList{ "||||||||" };
+            << QByteArray("a,b,,,,,,,\"\",") << QStringList { "a|b|||||||" };
+        QTest::newRow("code page") << QByteArray("p,Caf\xe9 \x93quoted\x94,1")
+                                   << QStringList { QString::fromUtf8("p|Café “quoted”|1||||||") };
+        QTest::newRow("empty file") << QByteArray() << QStringList { "||||||||" };
         QTest::newRow("NUL and control bytes are text")
-            << QByteArray("a\0b,c", 5) << QStringList{ QString::fromLatin1("a\0b|c|||||||", 12) };
+            << QByteArray("a\0b,c", 5) << QStringList { QString::fromLatin1("a\0b|c|||||||", 12) };
     }
     void records()
     {
@@ -171,18 +170,18 @@ private slots:
         QTest::addColumn<QString>("primary");
         QTest::addColumn<QList<int>>("listed");
         // Ritual rows 26..36 with levels 1, 2, 3, "", 4, 5, 3, "10", " 1", "a", 1.
-        QTest::newRow("3") << "3" << QList<int>{ 26, 27, 28, 29, 32, 33, 34, 36 };
-        QTest::newRow("1, and \"10\" sorts after it") << "1" << QList<int>{ 26, 29, 34, 36 };
-        QTest::newRow("5") << "5" << QList<int>{ 26, 27, 28, 29, 30, 31, 32, 33, 34, 36 };
-        QTest::newRow("empty box: only empty levels") << "" << QList<int>{ 29 };
-        QTest::newRow("letter lists the digits") << "z" << QList<int>{ 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36 };
+        QTest::newRow("3") << "3" << QList<int> { 26, 27, 28, 29, 32, 33, 34, 36 };
+        QTest::newRow("1, and \"10\" sorts after it") << "1" << QList<int> { 26, 29, 34, 36 };
+        QTest::newRow("5") << "5" << QList<int> { 26, 27, 28, 29, 30, 31, 32, 33, 34, 36 };
+        QTest::newRow("empty box: only empty levels") << "" << QList<int> { 29 };
+        QTest::newRow("letter lists the digits") << "z" << QList<int> { 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36 };
     }
     void rituals()
     {
         QFETCH(QString, primary);
         QFETCH(QList<int>, listed);
         ThaumTableRows table;
-        const QStringList levels{ "1", "2", "3", "", "4", "5", "3", "10", " 1", "a", "1" };
+        const QStringList levels { "1", "2", "3", "", "4", "5", "3", "10", " 1", "a", "1" };
         for (int i = 0; i < levels.size(); ++i)
             table[size_t(26 + i)].field[2] = levels[i];
         const std::vector<int> got = listedRitualRows(PathDiscipline::Thaumaturgy, table, primary);
@@ -192,7 +191,7 @@ private slots:
         necro[15].field[2] = necro[21].field[2] = "1";
         necro[16].field[2] = "2";
         const std::vector<int> n = listedRitualRows(PathDiscipline::Necromancy, necro, u"1");
-        QCOMPARE(QList<int>(n.begin(), n.end()), (QList<int>{ 17, 18, 19, 20 }));
+        QCOMPARE(QList<int>(n.begin(), n.end()), (QList<int> { 17, 18, 19, 20 }));
     }
 
     void entries_data()
@@ -201,10 +200,14 @@ private slots:
         QTest::addColumn<bool>("ritual");
         QTest::addColumn<QString>("fields");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("thaum power") << true << false << " Blood | Taste |1 " << "Thaum Path-Blood 1: Taste";
-        QTest::newRow("thaum ritual") << true << true << "Ritual|Ward|3" << "Thaum Ritual-Lvl 3 - Ward";
-        QTest::newRow("necro power") << false << false << "Bone|Tremens|2" << "Necromancy Path of Bone 2: Tremens";
-        QTest::newRow("necro ritual") << false << true << "Ritual|Vigil|" << "Necromancy Ritual-Lvl  - Vigil";
+        QTest::newRow("thaum power") << true << false << " Blood | Taste |1 "
+                                     << "Thaum Path-Blood 1: Taste";
+        QTest::newRow("thaum ritual") << true << true << "Ritual|Ward|3"
+                                      << "Thaum Ritual-Lvl 3 - Ward";
+        QTest::newRow("necro power") << false << false << "Bone|Tremens|2"
+                                     << "Necromancy Path of Bone 2: Tremens";
+        QTest::newRow("necro ritual") << false << true << "Ritual|Vigil|"
+                                      << "Necromancy Ritual-Lvl  - Vigil";
     }
     void entries()
     {
@@ -256,17 +259,19 @@ private slots:
             << "Requirements: 1BP\r\nRoll Intelligence + Occult\r\nDiff: 4\r\nEFFECT: \r\ne\r\n\r\nn";
         QTest::newRow("thaum later ritual takes level times five minutes")
             << true << 27 << "R|Ward|3|||6|Wits/Survival|e|n"
-            << "Requirements: \r\nRoll Wits + Survival\r\nDiff: 6\r\nEFFECT: \r\ne\r\n\r\nn\r\nTakes 15 minutes to perform.";
+            << "Requirements: \r\nRoll Wits + Survival\r\nDiff: 6\r\nEFFECT: \r\ne\r\n\r\nn\r\nTakes 15 minutes to "
+               "perform.";
         QTest::newRow("unknown roll runs the cost into the difficulty")
             << true << 36 << "R|Ward||2||5|WP|e|n"
             << "Requirements: 2BPDiff: 5\r\nEFFECT: \r\ne\r\n\r\nn\r\nTakes 0 minutes to perform.";
         QTest::newRow("fraction of a level")
-            << true << 30 << "R|Ward|2.5|||||e|n" << "Requirements: EFFECT: \r\ne\r\n\r\nn\r\nTakes 12.5 minutes to perform.";
+            << true << 30 << "R|Ward|2.5|||||e|n"
+            << "Requirements: EFFECT: \r\ne\r\n\r\nn\r\nTakes 12.5 minutes to perform.";
         QTest::newRow("necro wits and survival, no duration")
             << false << 17 << "R|Vigil|2|1||5|Wits+Survival|e|n"
             << "Requirements: 1BP\r\nRoll Wits + Survival\r\nDiff: 5\r\nEFFECT: \r\ne\r\n\r\nn";
-        QTest::newRow("necro slash form is no known roll")
-            << false << 16 << "R|Vigil|2|||5|Wits/Survival|e|n" << "Requirements: Diff: 5\r\nEFFECT: \r\ne\r\n\r\nn";
+        QTest::newRow("necro slash form is no known roll") << false << 16 << "R|Vigil|2|||5|Wits/Survival|e|n"
+                                                           << "Requirements: Diff: 5\r\nEFFECT: \r\ne\r\n\r\nn";
     }
     void ritualInfo()
     {
@@ -285,15 +290,15 @@ private slots:
     {
         ThaumTableRows thaum;
         NecroTableRows necro;
-        thaum[0] = row("Path|Blood|Level");           // the header row names a shown power
+        thaum[0] = row("Path|Blood|Level"); // the header row names a shown power
         thaum[1] = row("Blood|Blood|1");
-        thaum[2] = row("Blood|Blood Rage|2");          // holds the name of row 1
-        thaum[6] = row("Flames|blood|1");              // differs only in case
+        thaum[2] = row("Blood|Blood Rage|2"); // holds the name of row 1
+        thaum[6] = row("Flames|blood|1"); // differs only in case
         thaum[26] = row("Ritual|Ward|1");
-        thaum[27] = row("Ritual||1");                  // an empty name adds nothing
-        thaum[37] = row("Ritual|Ward Beyond|1");       // past the rituals
+        thaum[27] = row("Ritual||1"); // an empty name adds nothing
+        thaum[37] = row("Ritual|Ward Beyond|1"); // past the rituals
         necro[1] = row("Bone|Tremens|1");
-        necro[16] = row("Ritual|Tremens Rite|1");      // a ritual holding a power's name
+        necro[16] = row("Ritual|Tremens Rite|1"); // a ritual holding a power's name
         necro[21] = row("Ritual|Tremens Later|1");
 
         const std::vector<ListEntry> builtIn = actionListEntries(tables());
@@ -301,16 +306,18 @@ private slots:
         QCOMPARE(none, builtIn);
 
         // One entry per shown row, kept with its row; rows outside their kind or unnamed add nothing.
-        const ShownPowers t{ { 1, 6, 0, 26, 51, -1 }, { 26, 27, 37, 1 } };
-        const ShownPowers n{ { 1, 16, 21 }, { 16 } };
+        const ShownPowers t { { 1, 6, 0, 26, 51, -1 }, { 26, 27, 37, 1 } };
+        const ShownPowers n { { 1, 16, 21 }, { 16 } };
         const std::vector<ListEntry> list = actionListWithPaths(tables(), thaum, t, necro, n);
         std::vector<ListEntry> added;
         for (const ListEntry &e : list)
             if (e.text.contains("Thaum") || e.text.contains("Necro"))
                 added.push_back(e);
-        const std::vector<ListEntry> expected{
-            { "Necromancy Path of Bone 1: Tremens", 1 }, { "Necromancy Ritual-Lvl 1 - Tremens Rite", 16 },
-            { "Thaum Path-Blood 1: Blood", 1 },         { "Thaum Path-Flames 1: blood", 6 },
+        const std::vector<ListEntry> expected {
+            { "Necromancy Path of Bone 1: Tremens", 1 },
+            { "Necromancy Ritual-Lvl 1 - Tremens Rite", 16 },
+            { "Thaum Path-Blood 1: Blood", 1 },
+            { "Thaum Path-Flames 1: blood", 6 },
             { "Thaum Ritual-Lvl 1 - Ward", 26 },
         };
         QCOMPARE(added, expected);

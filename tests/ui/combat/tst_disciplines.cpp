@@ -4,12 +4,12 @@
 #include <QTest>
 
 #include "core/combat/PathEntries.h"
+#include "core/files/SettingsFile.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/DisciplinesActions.h"
 #include "ui/combat/frmNecro.h"
 #include "ui/combat/frmThaum.h"
-#include "core/files/SettingsFile.h"
 #include "ui/platform/Colors.h"
 
 #include <QCheckBox>
@@ -32,15 +32,22 @@ constexpr int Wits = 8, Survival = 28, Intelligence = 7, Occult = 36;
 // one without a level; row 37 past the rituals.
 QByteArray thaumFile()
 {
-    QStringList lines{ "Path,Power,Level,BP,WP,Difficulty,Roll,Effect,Notes" };
+    QStringList lines { "Path,Power,Level,BP,WP,Difficulty,Roll,Effect,Notes" };
     for (int p = 0; p < 5; ++p)
         for (int k = 1; k <= 5; ++k)
-            lines << QStringLiteral("Path%1,%2%3,%3,,,%4,WP,Effect %2%3,Note").arg(p).arg(QChar('A' + p)).arg(k).arg(k + 3);
+            lines << QStringLiteral("Path%1,%2%3,%3,,,%4,WP,Effect %2%3,Note")
+                         .arg(p)
+                         .arg(QChar('A' + p))
+                         .arg(k)
+                         .arg(k + 3);
     lines[1] = "Blood,Blood,1,1,,4,WP,\"Tastes, and learns\",Once a turn";
     lines[2] = "Blood,Blood Rage,2,1,,6,Wits+Survival,Forces a spend,";
-    const QStringList levels{ "1", "1", "2", "2", "3", "3", "4", "4", "5", "5", "" };
+    const QStringList levels { "1", "1", "2", "2", "3", "3", "4", "4", "5", "5", "" };
     for (int i = 0; i < levels.size(); ++i)
-        lines << QStringLiteral("Ritual,Rite%1,%2,1,,%3,Intelligence+Occult,Ward %1,").arg(26 + i).arg(levels[i]).arg(i % 5 + 3);
+        lines << QStringLiteral("Ritual,Rite%1,%2,1,,%3,Intelligence+Occult,Ward %1,")
+                     .arg(26 + i)
+                     .arg(levels[i])
+                     .arg(i % 5 + 3);
     lines << "Ritual,Rite37,1,,,,,,";
     return lines.join("\r\n").toLatin1() + "\r\n";
 }
@@ -49,10 +56,14 @@ QByteArray thaumFile()
 // 1..5; row 21 past the rituals.
 QByteArray necroFile()
 {
-    QStringList lines{ "Path,Power,Level,BP,WP,Difficulty,Roll,Effect,Notes" };
+    QStringList lines { "Path,Power,Level,BP,WP,Difficulty,Roll,Effect,Notes" };
     for (int p = 0; p < 3; ++p)
         for (int k = 1; k <= 5; ++k)
-            lines << QStringLiteral("Way%1,%2%3,%3,1,2,%4,Intelligence+Occult,Effect,").arg(p).arg(QChar('X' + p)).arg(k).arg(k + 4);
+            lines << QStringLiteral("Way%1,%2%3,%3,1,2,%4,Intelligence+Occult,Effect,")
+                         .arg(p)
+                         .arg(QChar('X' + p))
+                         .arg(k)
+                         .arg(k + 4);
     for (int i = 0; i < 5; ++i)
         lines << QStringLiteral("Ritual,Grave%1,%2,,,5,Wits+Survival,Calls,").arg(16 + i).arg(i + 1);
     lines << "Ritual,Grave21,1,,,,,,";
@@ -111,7 +122,10 @@ struct Windows
     }
 };
 
-QStringList blank(int n) { return QStringList(n, QString()); }
+QStringList blank(int n)
+{
+    return QStringList(n, QString());
+}
 
 } // namespace
 
@@ -148,29 +162,28 @@ private slots:
         Windows t;
         QTest::keyClick(t.thaum->Text1[0], '3');
         QCOMPARE(t.thaum->Text1[0]->text(), QStringLiteral("3"));
-        QCOMPARE(Windows::captions(*t.thaum).first(5), (QStringList{ "Blood", "Blood Rage", "A3", "", "" }));
+        QCOMPARE(Windows::captions(*t.thaum).first(5), (QStringList { "Blood", "Blood Rage", "A3", "", "" }));
         QCOMPARE(Windows::rituals(*t.thaum),
-                 (QStringList{ "Rite26", "Rite27", "Rite28", "Rite29", "Rite30", "Rite31", "Rite36" }));
+            (QStringList { "Rite26", "Rite27", "Rite28", "Rite29", "Rite30", "Rite31", "Rite36" }));
         // One entry per shown power and listed ritual, each with its own row: "Blood" is not brought
         // in again by "Blood Rage", nor the header row by anything.
         QCOMPARE(t.pathEntries(),
-                 (QStringList{ "Thaum Path-Blood 1: Blood=1", "Thaum Path-Blood 2: Blood Rage=2", "Thaum Path-Path0 3: A3=3",
-                               "Thaum Ritual-Lvl  - Rite36=36", "Thaum Ritual-Lvl 1 - Rite26=26",
-                               "Thaum Ritual-Lvl 1 - Rite27=27", "Thaum Ritual-Lvl 2 - Rite28=28",
-                               "Thaum Ritual-Lvl 2 - Rite29=29", "Thaum Ritual-Lvl 3 - Rite30=30",
-                               "Thaum Ritual-Lvl 3 - Rite31=31" }));
+            (QStringList { "Thaum Path-Blood 1: Blood=1", "Thaum Path-Blood 2: Blood Rage=2",
+                "Thaum Path-Path0 3: A3=3", "Thaum Ritual-Lvl  - Rite36=36", "Thaum Ritual-Lvl 1 - Rite26=26",
+                "Thaum Ritual-Lvl 1 - Rite27=27", "Thaum Ritual-Lvl 2 - Rite28=28", "Thaum Ritual-Lvl 2 - Rite29=29",
+                "Thaum Ritual-Lvl 3 - Rite30=30", "Thaum Ritual-Lvl 3 - Rite31=31" }));
         QCOMPARE(t.cmbAct()->count(), 52 + 10);
         QCOMPARE(t.cmbAct()->currentIndex(), -1);
 
         // Lowering the level drops the higher rituals from the list and from the action list.
         QTest::keyClick(t.thaum->Text1[0], '1');
-        QCOMPARE(Windows::rituals(*t.thaum), (QStringList{ "Rite26", "Rite27", "Rite36" }));
+        QCOMPARE(Windows::rituals(*t.thaum), (QStringList { "Rite26", "Rite27", "Rite36" }));
         QCOMPARE(t.cmbAct()->count(), 52 + 1 + 3);
 
         // Another path's box leaves the rituals as they are and adds its own powers.
         QTest::keyClick(t.thaum->Text1[4], '2');
-        QCOMPARE(Windows::captions(*t.thaum).mid(20), (QStringList{ "E1", "E2", "", "", "" }));
-        QCOMPARE(Windows::rituals(*t.thaum), (QStringList{ "Rite26", "Rite27", "Rite36" }));
+        QCOMPARE(Windows::captions(*t.thaum).mid(20), (QStringList { "E1", "E2", "", "", "" }));
+        QCOMPARE(Windows::rituals(*t.thaum), (QStringList { "Rite26", "Rite27", "Rite36" }));
         QVERIFY(t.pathEntries().contains("Thaum Path-Path4 2: E2=22"));
         QCOMPARE(t.cmbAct()->count(), 52 + 3 + 3);
     }
@@ -191,7 +204,7 @@ private slots:
         Windows t;
         QTest::keyClick(t.necro->Text1[1], '4');
         QTest::keyClick(t.thaum->Text1[0], '2');
-        QCOMPARE(Windows::captions(*t.necro).mid(5, 5), (QStringList{ "Y1", "Y2", "Y3", "Y4", "" }));
+        QCOMPARE(Windows::captions(*t.necro).mid(5, 5), (QStringList { "Y1", "Y2", "Y3", "Y4", "" }));
         QCOMPARE(t.cmbAct()->count(), 52 + 4 + 2 + 5);
 
         QTest::keyClick(t.necro->Text1[1], Qt::Key(key), Qt::NoModifier);
@@ -202,8 +215,8 @@ private slots:
         // On the primary box the rituals are refilled for an empty level: only those without one.
         QTest::keyClick(t.thaum->Text1[0], Qt::Key(key), Qt::NoModifier);
         QCOMPARE(t.thaum->Text1[0]->text(), QString());
-        QCOMPARE(Windows::rituals(*t.thaum), QStringList{ "Rite36" });
-        QCOMPARE(t.pathEntries(), QStringList{ "Thaum Ritual-Lvl  - Rite36=36" });
+        QCOMPARE(Windows::rituals(*t.thaum), QStringList { "Rite36" });
+        QCOMPARE(t.pathEntries(), QStringList { "Thaum Ritual-Lvl  - Rite36=36" });
     }
 
     void levelsFromTheSheet()
@@ -211,12 +224,12 @@ private slots:
         Windows t;
         // A sheet file's level runs the change handler as it is set; a fraction rounds half to even.
         t.thaum->setLevelText(1, "2.5");
-        QCOMPARE(Windows::captions(*t.thaum).mid(5, 5), (QStringList{ "B1", "B2", "", "", "" }));
+        QCOMPARE(Windows::captions(*t.thaum).mid(5, 5), (QStringList { "B1", "B2", "", "", "" }));
         QCOMPARE(t.thaum->levelText(1), QStringLiteral("2.5"));
         t.thaum->setLevelText(1, "5.5");
-        QCOMPARE(Windows::captions(*t.thaum).mid(5, 5), (QStringList{ "B1", "B2", "B3", "B4", "B5" }));
+        QCOMPARE(Windows::captions(*t.thaum).mid(5, 5), (QStringList { "B1", "B2", "B3", "B4", "B5" }));
         t.necro->setLevelText(0, "5");
-        QCOMPARE(Windows::rituals(*t.necro), (QStringList{ "Grave16", "Grave17", "Grave18", "Grave19", "Grave20" }));
+        QCOMPARE(Windows::rituals(*t.necro), (QStringList { "Grave16", "Grave17", "Grave18", "Grave19", "Grave20" }));
         QCOMPARE(t.cmbAct()->count(), 52 + 5 + 5 + 5);
         t.necro->setLevelText(3, "5"); // no such path
         t.necro->setLevelText(-1, "5");
@@ -227,7 +240,8 @@ private slots:
         QVERIFY(!t.necro->Label1[6]->text().isEmpty());
         t.thaum->blankLevels();
         t.necro->blankLevels();
-        for (const DisciplineWindow *d : { static_cast<DisciplineWindow *>(t.thaum), static_cast<DisciplineWindow *>(t.necro) }) {
+        for (const DisciplineWindow *d :
+            { static_cast<DisciplineWindow *>(t.thaum), static_cast<DisciplineWindow *>(t.necro) }) {
             for (const QLineEdit *box : d->Text1)
                 QCOMPARE(box->text(), QString());
             QCOMPARE(Windows::captions(*d), blank(int(d->Label2.size())));
@@ -244,7 +258,8 @@ private slots:
         QLabel *rage = t.thaum->Label2[1];
         QTest::mousePress(rage, Qt::LeftButton);
         QCOMPARE(t.thaum->Label1[6]->text(),
-                 QStringLiteral("Blood Rage:\nRequirements: 1BP\nRoll Wits + Survival\nDiff: 6\nEFFECT: \nForces a spend\n\n"));
+            QStringLiteral(
+                "Blood Rage:\nRequirements: 1BP\nRoll Wits + Survival\nDiff: 6\nEFFECT: \nForces a spend\n\n"));
         QCOMPARE(foreColor(rage), 0x0000FF);
         QTest::mouseRelease(rage, Qt::LeftButton);
         QCOMPARE(t.thaum->Label1[6]->text(), QString());
@@ -257,8 +272,9 @@ private slots:
 
         // A ritual's text stays; pressing an empty power label shows nothing and keeps its colour.
         t.thaum->List1->setCurrentRow(2);
-        const QString rite = QStringLiteral("Requirements: 1BP\nRoll Intelligence + Occult\nDiff: 5\nEFFECT: \nWard 28\n\n\n"
-                                            "Takes 10 minutes to perform.");
+        const QString rite
+            = QStringLiteral("Requirements: 1BP\nRoll Intelligence + Occult\nDiff: 5\nEFFECT: \nWard 28\n\n\n"
+                             "Takes 10 minutes to perform.");
         QCOMPARE(t.thaum->Label1[6]->text(), rite);
         QLabel *empty = t.thaum->Label2[4];
         QTest::mousePress(empty, Qt::LeftButton);
@@ -305,13 +321,15 @@ private slots:
         QTest::keyClick(t.necro->Text1[2], '1');
         QTest::mousePress(t.necro->Label2[10], Qt::LeftButton);
         QCOMPARE(t.necro->Label1[6]->text(),
-                 QStringLiteral("Z1:\nRequirements: 1 BP 2 WP \nRoll Intelligence+Occult\nDiff: 5\nEFFECT: \nEffect\n\n"));
+            QStringLiteral("Z1:\nRequirements: 1 BP 2 WP \nRoll Intelligence+Occult\nDiff: 5\nEFFECT: \nEffect\n\n"));
         QTest::mouseRelease(t.necro->Label2[10], Qt::LeftButton);
         QTest::keyClick(t.necro->Text1[0], '1');
         t.necro->List1->setCurrentRow(0);
-        QCOMPARE(t.necro->Label1[6]->text(), QStringLiteral("Requirements: \nRoll Wits + Survival\nDiff: 5\nEFFECT: \nCalls\n\n"));
-        QCOMPARE(t.pathEntries(), (QStringList{ "Necromancy Path of Way0 1: X1=1", "Necromancy Path of Way2 1: Z1=11",
-                                                "Necromancy Ritual-Lvl 1 - Grave16=16" }));
+        QCOMPARE(t.necro->Label1[6]->text(),
+            QStringLiteral("Requirements: \nRoll Wits + Survival\nDiff: 5\nEFFECT: \nCalls\n\n"));
+        QCOMPARE(t.pathEntries(),
+            (QStringList { "Necromancy Path of Way0 1: X1=1", "Necromancy Path of Way2 1: Z1=11",
+                "Necromancy Ritual-Lvl 1 - Grave16=16" }));
     }
 
     void powerRolledFromTheActionList()
