@@ -1,11 +1,14 @@
 #include "ui/files/FilesPart.h"
 
-#include "core/app/Clock.h"
 #include "core/files/FileIo.h"
 #include "core/files/SettingsFile.h"
 #include "core/files/SheetPaths.h"
 #include "core/text/TextRules.h"
+#include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
+#include "ui/combat/Weapons.h"
+#include "ui/combat/frmNecro.h"
+#include "ui/combat/frmThaum.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/ProgramFolder.h"
 
@@ -20,12 +23,6 @@ namespace vantry {
 
 namespace {
 
-SystemClock &systemClock()
-{
-    static SystemClock clock;
-    return clock;
-}
-
 // A menu caption shows "&" as a mnemonic mark; a path shows as it is.
 QString menuText(const QString &path)
 {
@@ -37,7 +34,6 @@ QString menuText(const QString &path)
 
 FilesPart::FilesPart(frmMain &window)
     : Dirlist(QDir::currentPath())
-    , clock(&systemClock())
     , w(window)
 {
 }
@@ -72,9 +68,21 @@ void FilesPart::buildMenu(QMenu *file)
 
 void FilesPart::mnuBlank_Click()
 {
-    w.Command9_Click();
+    blankSheet();
     w.setWindowTitle(QStringLiteral("Ombrel's Vantry"));
     w.M.SheetPath.clear();
+}
+
+void FilesPart::blankSheet()
+{
+    // Until the blank sheet empties them itself (its steps 8, 9, 15 and 20): the level boxes of the
+    // discipline windows (each running its change handler), the marks of the weapons grids and the
+    // carried weapons. Nothing of a former sheet may stay for the next one to open or save.
+    w.P.thaum().blankLevels();
+    w.P.necro().blankLevels();
+    unmarkWeaponGrids(w);
+    clearCarriedWeapons(w);
+    w.Command9_Click();
 }
 
 void FilesPart::mnuExport_Click()

@@ -41,16 +41,15 @@ public:
     QString drvlist = QStringLiteral("/");
     QString Dirlist;
 
-    // The clock the character key of an opened sheet is stamped from; tests pin it.
+    // The clock the character key of an opened sheet is stamped from; the program's clock when none.
     Clock *clock = nullptr;
 
-    // What a sheet file holds for controls that are not built yet (the carried-weapon lists and the
-    // discipline windows' level boxes): kept from the open, emptied by the blank sheet and written
-    // back unchanged by the save.
-    QStringList keptFirearms; // "F-" items of cmbW
-    QStringList keptMeleeWeapons; // "M-" items of cmbM
-    std::array<QString, 5> keptThaumLevels; // frmThaum.Text1 0..4
-    std::array<QString, 3> keptNecroLevels; // frmNecro.Text1 0..2
+    // No longer read or written by the open and the save, which use the weapon lists and the level
+    // boxes themselves; the blank sheet still empties them.
+    QStringList keptFirearms;
+    QStringList keptMeleeWeapons;
+    std::array<QString, 5> keptThaumLevels;
+    std::array<QString, 3> keptNecroLevels;
 
     // Menu handlers.
     void mnuBlank_Click();
@@ -92,6 +91,8 @@ public:
     bool applySheet(const ChrReadResult &read);
     // The steps every successful open ends with. False when a value overflows: the open then fails.
     bool commonTail();
+    // The blank sheet, with the steps of it that reach the weapon lists and the discipline windows.
+    void blankSheet();
 
 private:
     frmMain &w;

@@ -10,6 +10,9 @@
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
+#include "ui/combat/Weapons.h"
+#include "ui/combat/frmNecro.h"
+#include "ui/combat/frmThaum.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Pictures.h"
 #include "ui/platform/Services.h"
@@ -114,12 +117,12 @@ void frmMain::cmdOK_Click()
     M.Specialties.fill(QString());
     M.SheetPath = sheet.txtFile->text();
     files.rememberFolderOf(M.SheetPath);
-    M.CharKey = charKey(files.clock->now());
+    M.CharKey = charKey((files.clock ? *files.clock : *P.clock).now());
     M.FirearmIndex = -1;
     M.MeleeIndex = -1;
 
     auto failed = [this] {
-        Command9_Click();
+        files.blankSheet();
         M.HoldEvents = 0;
         M.SheetPath.clear();
     };
@@ -136,7 +139,7 @@ void frmMain::cmdOK_Click()
     // The window shows the opened sheet once it is whole: a repaint halfway, when the open lets
     // pending events run, would draw every field twice.
     const PaintsHeldBack held(client);
-    Command9_Click();
+    files.blankSheet();
     const ChrReadResult read = readChrFile(M.SheetPath);
     if (!read.ok || !files.applySheet(read) || !files.commonTail())
         failed();
@@ -180,21 +183,23 @@ bool FilesPart::applySheet(const ChrReadResult &read)
         setBoxText(s.TxtC[i], c.TxtC[size_t(i)]);
 
     if (read.hasKeyedLines) {
-        // Not built yet: the carried-weapon lists cmbW and cmbM take these items.
-        keptFirearms = c.cmbW;
-        keptMeleeWeapons = c.cmbM;
+        // The weapon lists are emptied and filled without a handler; the level boxes each run
+        // their window's change handler; a chosen weapon runs its list's handler.
+        setCarriedWeapons(w, c.cmbW, c.cmbM);
         M.Specialties = c.Specialties;
         M.HtmlPost = c.HtmlPost;
-        // Not built yet: each level box of the Thaumaturgy and Necromancy windows that the sheet
-        // fills takes its value here (which runs that window's change handler).
-        keptThaumLevels = c.thaumLevels;
-        keptNecroLevels = c.necroLevels;
-        // Not built yet: cmbW / cmbM select the chosen weapon here (cmbW_Click, cmbM_Click), and the
-        // index is then taken from the list's selection.
+        for (int i = 0; i < int(c.thaumLevels.size()); ++i) {
+            if (!c.thaumLevels[size_t(i)].isEmpty())
+                w.P.thaum().setLevelText(i, c.thaumLevels[size_t(i)]);
+        }
+        for (int i = 0; i < int(c.necroLevels.size()); ++i) {
+            if (!c.necroLevels[size_t(i)].isEmpty())
+                w.P.necro().setLevelText(i, c.necroLevels[size_t(i)]);
+        }
         if (read.firearmChosen)
-            M.FirearmIndex = c.FirearmIndex;
+            M.FirearmIndex = qint16(chooseFirearm(w, c.FirearmIndex));
         if (read.meleeChosen)
-            M.MeleeIndex = c.MeleeIndex;
+            M.MeleeIndex = qint16(chooseMeleeWeapon(w, c.MeleeIndex));
         if (read.bloodPoolRead)
             setBoxText(s.TxtV[5], c.TxtV[5]);
         if (read.bloodPerTurnRead)
@@ -208,9 +213,9 @@ bool FilesPart::applySheet(const ChrReadResult &read)
         }
         s.ScoreSheet();
         DoEvents();
-        // Not built yet: AssignWeapons marks the carried weapons in the weapons window, and the
-        // HTML settings window takes HtmlPost 0..4 (trimmed) into its Text1 0..4 and ticks its
-        // Check1 0..2 where HtmlPost 5..7 is not empty.
+        AssignWeapons(w);
+        // Not built yet: the HTML settings window takes HtmlPost 0..4 (trimmed) into its Text1
+        // 0..4 and ticks its Check1 0..2 where HtmlPost 5..7 is not empty.
     }
 
     w.setWindowTitle(captionAfterOpen(s.TxtC[0]->text()));

@@ -1,7 +1,11 @@
 // The sheet writer: the sheet on screen read into a plain sheet and written to the current sheet
 // path, replacing the old file only once the new one is whole.
 #include "core/text/TextRules.h"
+#include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
+#include "ui/combat/Weapons.h"
+#include "ui/combat/frmNecro.h"
+#include "ui/combat/frmThaum.h"
 #include "ui/platform/Services.h"
 
 #include <QComboBox>
@@ -51,12 +55,14 @@ ChrSheet FilesPart::sheetFromWindow() const
         c.TxtMF[size_t(k)] = s.TxtMF[k]->text();
     }
     c.TxtHst = notesText(s.TxtHst);
-    c.cmbW = keptFirearms;
-    c.cmbM = keptMeleeWeapons;
+    c.cmbW = carriedFirearms(w);
+    c.cmbM = carriedMeleeWeapons(w);
     c.Specialties = M.Specialties;
     c.HtmlPost = M.HtmlPost;
-    c.thaumLevels = keptThaumLevels;
-    c.necroLevels = keptNecroLevels;
+    for (int i = 0; i < int(c.thaumLevels.size()); ++i)
+        c.thaumLevels[size_t(i)] = w.P.thaum().levelText(i);
+    for (int i = 0; i < int(c.necroLevels.size()); ++i)
+        c.necroLevels[size_t(i)] = w.P.necro().levelText(i);
     c.FirearmIndex = M.FirearmIndex;
     c.MeleeIndex = M.MeleeIndex;
     c.picturePath = s.Image3->property("Tag").toString();

@@ -6,6 +6,8 @@
 #include "core/files/FileIo.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
+#include "ui/combat/frmNecro.h"
+#include "ui/combat/frmThaum.h"
 #include "ui/platform/ProgramFolder.h"
 
 #include <QAction>
@@ -121,7 +123,12 @@ void checkBlankSheet(const frmMain &w)
     QVERIFY(w.sheet.cmbClan->currentText().isEmpty());
     for (const QString &s : w.M.Specialties)
         QVERIFY(s.isEmpty());
-    QVERIFY(w.files.keptFirearms.isEmpty() && w.files.keptMeleeWeapons.isEmpty());
+    QCOMPARE(w.combat.cmbW->count(), 0);
+    QCOMPARE(w.combat.cmbM->count(), 0);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(w.P.thaum().levelText(i).isEmpty());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(w.P.necro().levelText(i).isEmpty());
     QVERIFY(w.sheet.Image3->property("Tag").toString().isEmpty());
 }
 
@@ -173,12 +180,17 @@ private slots:
         QCOMPARE(w.M.Specialties[11], QStringLiteral("Boxing"));
         QCOMPARE(w.M.Specialties[23], QStringLiteral("Pistols"));
         QCOMPARE(w.M.HtmlPost[4], QStringLiteral("First\r\nSecond"));
-        QCOMPARE(w.files.keptFirearms, (QStringList { " Pistols:  Glock 17", " Rifles:  M16" }));
-        QCOMPARE(w.files.keptMeleeWeapons, QStringList { " Blades:  Knife" });
-        QCOMPARE(w.files.keptThaumLevels[0], QStringLiteral("3"));
-        QCOMPARE(w.files.keptNecroLevels[1], QStringLiteral("2"));
+        // The weapons carried and chosen, the path levels.
+        QCOMPARE(comboItems(w.combat.cmbW), (QStringList { " Pistols:  Glock 17", " Rifles:  M16" }));
+        QCOMPARE(comboItems(w.combat.cmbM), QStringList { " Blades:  Knife" });
+        QCOMPARE(w.combat.cmbW->currentIndex(), 1);
+        QCOMPARE(w.combat.cmbM->currentIndex(), 0);
         QCOMPARE(w.M.FirearmIndex, qint16(1));
         QCOMPARE(w.M.MeleeIndex, qint16(0));
+        QCOMPARE(w.P.thaum().levelText(0), QStringLiteral("3"));
+        QCOMPARE(w.P.thaum().levelText(1), QString());
+        QCOMPARE(w.P.thaum().levelText(2), QStringLiteral("1"));
+        QCOMPARE(w.P.necro().levelText(1), QStringLiteral("2"));
         QCOMPARE(w.M.CharKey, QStringLiteral("20240229131415"));
         QCOMPARE(w.M.SheetPath, p);
         QCOMPARE(w.files.Dirlist, t.sheets.path());
@@ -306,6 +318,7 @@ private slots:
         w.files.mnuBlank->trigger();
         QCOMPARE(w.windowTitle(), QStringLiteral("Ombrel's Vantry"));
         QVERIFY(w.M.SheetPath.isEmpty());
+        checkBlankSheet(w);
         const QByteArray before = fileBytes(p);
         w.sheet.TxtC[0]->setText(QStringLiteral("Someone"));
         w.files.mnuSave->trigger();
