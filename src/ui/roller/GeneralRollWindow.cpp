@@ -69,7 +69,7 @@ GeneralRollInput RollerPart::readRollInput() const
     in.woundPenalty = M.WoundPenalty;
     in.potenceRating = M.PotenceRating;
     in.actionText = M.ActionText;
-    // Not built yet: the firearm list cmbW of the firearm panel gives the firearm line its weapon.
+    in.firearm = w.combat.cmbW->currentText();
     in.attackSuccesses = w.combat.txtDam[0]->text();
     in.dodgeSuccesses = w.combat.txtDam[1]->text();
     in.quickRollKind = w.QuickRollKind;
