@@ -30,10 +30,14 @@ QPushButton *cmdMon(const frmMain &w)
 void cmdMon_Click(frmMain &w)
 {
     frmCombat &monitor = w.P.combat();
-    const QRect main = w.frameGeometry();
-    const int monitorWidth = monitor.frameGeometry().width();
-    monitor.move(main.left() + (main.width() - monitorWidth) / 2, main.top() + twips(1000));
+    auto place = [&] {
+        const QRect main = w.frameGeometry();
+        monitor.move(main.left() + (main.width() - monitor.frameGeometry().width()) / 2, main.top() + twips(1000));
+    };
+    place();
     monitor.show();
+    // Its frame is known only once it is shown the first time.
+    place();
     monitor.raise();
     monitor.Grd->setCol(1);
     monitor.Grd->setFocus();

@@ -139,8 +139,11 @@ frmCombat::frmCombat(Program &program, QWidget *parent)
 
     buildStatsPanel();
 
-    // Form_Load: the grid's layout; the panel at 0, 0 and its picture at -1, -1.
+    // Form_Load: the grid's layout; the panel at 0, 0 and its picture at -1, -1. The caption keeps
+    // its "Last Roll:" while the grid's current cell settles.
+    m_quiet = true;
     Cleargrd();
+    m_quiet = false;
     Frame1->move(0, 0);
     Image1->move(-1, -1);
 }
@@ -289,13 +292,13 @@ void frmCombat::DropRolls()
     Grd->setRedraw(false);
     const QString text = clipboard().text();
     {
-        m_reading = true;
+        m_quiet = true;
         MonitorGridView grid(*Grd);
         dropRollCodes(grid, Rows, text, programFolder(), [this](int number, const QString &description) {
             MsgBox(QStringLiteral("Error Number ") + QString::number(number) + QStringLiteral("  ") + description,
                 vbOKOnly, QString(), this);
         });
-        m_reading = false;
+        m_quiet = false;
     }
     Grd->setRow(remembered);
     Grd->setCol(1);
@@ -331,7 +334,7 @@ void frmCombat::Grd_Click()
 
 void frmCombat::Grd_EnterCell()
 {
-    if (Clearing == 1 || m_reading)
+    if (Clearing == 1 || m_quiet)
         return;
     Grd_Click();
 }

@@ -84,7 +84,8 @@ private:
     void placeClearButtons();
 
     Program &P;
-    bool m_reading = false; // while DropRolls fills the grid, the cells it passes show nothing
+    // While the load lays out the grid and DropRolls fills it, the cells they pass show nothing.
+    bool m_quiet = false;
 };
 
 } // namespace vantry

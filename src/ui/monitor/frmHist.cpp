@@ -138,8 +138,11 @@ void frmHist::readHistory()
     const std::vector<RollHistEntry> entries = readRollHistFile(programFile(kRollHistFile.toString()));
     Grd->setRedraw(false);
     Grd->setRows(1 + int(entries.size()));
+    // Newest record first, so that rolls of the same second keep the later one on top through the
+    // stable sort.
     int row = 1;
-    for (const RollHistEntry &e : entries) {
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        const RollHistEntry &e = *it;
         Grd->setTextMatrix(row, kHistRoll, e.rollNumber);
         Grd->setTextMatrix(row, kHistDateTime, e.dateTime);
         Grd->setTextMatrix(row, kHistCharacter, e.character);

@@ -1,0 +1,329 @@
+// The Monitor window: its grid laid out at start-up, rolls handed to it, the latest roll and the
+// roll log of a row, the stats panel, removing characters, the main window's button and the help.
+#include <QTest>
+
+#include "MonitorFixture.h"
+#include "core/monitor/MonitorRows.h"
+#include "ui/app/frmHelp.h"
+#include "ui/monitor/MonitorLauncher.h"
+#include "ui/platform/Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace vantry;
+using namespace vantry::test;
+
+namespace {
+
+QPoint cellCenter(GridView *grid, int row, int col)
+{
+    return grid->visualRect(grid->model()->index(row - grid->FixedRows(), col - grid->FixedCols())).center();
+}
+
+const QString kAnnKey = QStringLiteral("20260304200000");
+const QString kBobKey = QStringLiteral("20260304200100");
+const QString kCyKey = QStringLiteral("20260304200200");
+
+} // namespace
+
+class tst_Monitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void loadedHiddenWithItsGrid()
+    {
+        MonitorFixture t;
+        QVERIFY(t.f.program->isLoaded(t.mon));
+        QVERIFY(!t.mon->isVisible());
+        QCOMPARE(t.mon->windowTitle(), QStringLiteral("Monitor"));
+        QCOMPARE(t.mon->size(), QSize(twips(8172), twips(4404)));
+        GridView *g = t.mon->Grd;
+        QCOMPARE(g->Cols(), 15);
+        QCOMPARE(g->Rows(), 2);
+        QCOMPARE(g->FixedRows(), 1);
+        QCOMPARE(g->FixedCols(), 1);
+        const QStringList headers
+            = { "Roll#", "Character", "Age and Level", "ST", "Score", " WP", "  BP", "", "Health" };
+        for (int c = 0; c < 15; ++c) {
+            QCOMPARE(g->TextMatrix(0, c), c < headers.size() ? headers[c] : QString());
+            QCOMPARE(g->ColWidth(c), kMonitorColWidths[size_t(c)]);
+            QVERIFY(g->TextMatrix(1, c).isEmpty());
+        }
+        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Last Roll:"));
+        QVERIFY(!t.mon->Frame1->isVisible());
+        QVERIFY(t.mon->cmdPste->isHidden());
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(t.mon->cmdD[size_t(i)]->text(), QStringLiteral("Clear"));
+    }
+
+    void aRollHandedOverFillsItsRowAndShowsIt()
+    {
+        MonitorFixture t;
+        t.drop(t.code(1, character(QStringLiteral("Ann"), kAnnKey)));
+        GridView *g = t.mon->Grd;
+        QCOMPARE(g->Rows(), 3);
+        QCOMPARE(g->TextMatrix(1, kColCharacter), QStringLiteral("Ann, 12th Gen  Gangrel"));
+        QCOMPARE(g->TextMatrix(1, kColAgeLevel), QStringLiteral(" 120 (Ancilla)"));
+        QCOMPARE(g->grid().cellBackColorAt(1, kColScoreBand), 0x00FF00);
+        QCOMPARE(g->grid().cellBackColorAt(1, kColHealthColor), 0x00FF00);
+        QCOMPARE(g->TextMatrix(1, kColHealth), QStringLiteral(" OK"));
+        QVERIFY(g->Redraw());
+        // The remembered row is current again, in the character column: its latest roll shows.
+        QCOMPARE(g->Row(), 1);
+        QCOMPARE(g->Col(), 1);
+        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
+        const QString latest
+            = QStringLiteral("  Roll # 1  -  03/04/2026  20:15:30\r\n") + resultOf(1) + QStringLiteral("\r\n");
+        QCOMPARE(g->TextMatrix(1, kColLatestRoll), latest);
+        QCOMPARE(t.mon->text2(), QStringLiteral("Ann, 12th Gen  Gangrel\r\n") + latest);
+        QVERIFY(t.bytes(QStringLiteral("RADO1.rol")).startsWith("Ann, 12th Gen  Gangrel\r\nRoll # 1  -  03/04/2026"));
+        QVERIFY(t.f.messages->shown.isEmpty());
+
+        // A second character: the shown row stays the first one.
+        t.drop(t.code(2, character(QStringLiteral("Bob"), kBobKey)));
+        QCOMPARE(g->Rows(), 4);
+        QCOMPARE(g->Row(), 1);
+        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
+    }
+
+    void aDamagedRollIsReported()
+    {
+        MonitorFixture t;
+        QString damaged = t.code(1, character(QStringLiteral("Ann"), kAnnKey));
+        damaged.replace(damaged.size() - 12, 4, QStringLiteral("GGHH"));
+        t.drop(damaged);
+        QCOMPARE(t.f.messages->shown.size(), 1);
+        QCOMPARE(t.f.messages->shown[0].prompt, QStringLiteral("Error Number 13  Type mismatch"));
+        QCOMPARE(t.mon->Grd->Rows(), 3); // the rest of the code is read
+
+        // Text without a code changes nothing but the current cell.
+        t.f.messages->shown.clear();
+        t.drop(QStringLiteral("just some text"));
+        QCOMPARE(t.mon->Grd->Rows(), 3);
+        QVERIFY(t.f.messages->shown.isEmpty());
+    }
+
+    void clicksShowTheLatestRollOnlyInTheCharacterColumn()
+    {
+        MonitorFixture t;
+        t.drop(t.code(1, character(QStringLiteral("Ann"), kAnnKey)));
+        t.drop(t.code(2, character(QStringLiteral("Bob"), kBobKey)));
+        cmdMon_Click(t.f.program->main());
+        GridView *g = t.mon->Grd;
+        QVERIFY(QTest::qWaitForWindowExposed(t.mon));
+        const QString annShown = t.mon->text2();
+
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kColScore));
+        QCOMPARE(g->Row(), 2);
+        QCOMPARE(g->Col(), kColScore);
+        QCOMPARE(t.mon->text2(), annShown);
+        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
+
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kColCharacter));
+        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Bob, 12th Gen  Gangrel"));
+        QVERIFY(t.mon->text2().startsWith(QStringLiteral("Bob, 12th Gen  Gangrel\r\n  Roll # 2  -")));
+
+        // By the keyboard: up into Ann's row.
+        g->setFocus();
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(g->Row(), 1);
+        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
+
+        // The blank row: an empty caption and an empty character line.
+        g->setRow(3);
+        QCOMPARE(t.mon->lbl[3]->text(), QString());
+        QCOMPARE(t.mon->text2(), QStringLiteral("\r\n"));
+    }
+
+    void aDoubleClickShowsTheRowsLog()
+    {
+        MonitorFixture t;
+        const RollCodeInput ann = character(QStringLiteral("Ann"), kAnnKey);
+        t.drop(t.code(1, ann));
+        t.drop(t.code(2, ann, kRollTime.addSecs(90)));
+        cmdMon_Click(t.f.program->main());
+        QVERIFY(QTest::qWaitForWindowExposed(t.mon));
+        GridView *g = t.mon->Grd;
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 1, kColAgeLevel));
+        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("History of Rolls for Ann, 12th Gen  Gangrel"));
+        const QString log = QString::fromLatin1(t.bytes(QStringLiteral("RADO1.rol")));
+        QVERIFY(log.contains(QStringLiteral("Roll # 1  -")));
+        QVERIFY(log.contains(QStringLiteral("Roll # 2  -")));
+        QCOMPARE(t.mon->text2(), log);
+        QCOMPARE(QApplication::focusWidget(), t.mon->Text2);
+
+        // Without a log the box keeps what it showed.
+        QVERIFY(QFile::remove(t.path(QStringLiteral("RADO1.rol"))));
+        g->setCol(kColCharacter);
+        const QString latest = t.mon->text2();
+        t.mon->Grd_DblClick();
+        QCOMPARE(t.mon->text2(), latest);
+        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("History of Rolls for Ann, 12th Gen  Gangrel"));
+    }
+
+    void theStatsPanel()
+    {
+        MonitorFixture t;
+        t.drop(t.code(1, character(QStringLiteral("Ann"), kAnnKey)));
+        RollCodeInput bob = character(QStringLiteral("Bob"), kBobKey);
+        bob.totalPoints = 384; // 1.2
+        t.drop(t.code(2, bob));
+        cmdMon_Click(t.f.program->main());
+        QVERIFY(QTest::qWaitForWindowExposed(t.mon));
+        GridView *g = t.mon->Grd;
+
+        // The blank row's "ST" has no colour: nothing happens.
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 3, kColScoreBand));
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 3, kColScoreBand));
+        QVERIFY(!t.mon->Frame1->isVisible());
+
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 1, kColScoreBand));
+        QVERIFY(t.mon->Frame1->isVisible());
+        QCOMPARE(t.mon->Frame1->geometry(), t.mon->rect());
+        QCOMPARE(t.mon->Label2->text(), QStringLiteral("Ann's Stats"));
+        QCOMPARE(t.mon->Label3->text(), QStringLiteral("    Score: 0.85    (Total Pts:  272 ) "));
+        QCOMPARE(t.mon->Txt[0]->text(), QStringLiteral("3"));
+        QCOMPARE(t.mon->Txt[1]->text(), QStringLiteral("2"));
+        QCOMPARE(t.mon->Txt[2]->text(), QString()); // rated 0: empty, not "0"
+        QCOMPARE(t.mon->Txt[11]->text(), QStringLiteral("4"));
+        QCOMPARE(t.mon->Txt[39]->text(), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), t.mon->cmdOOK);
+        // The ratings cannot be edited: the focus moves on to "OK".
+        t.mon->Txt[0]->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), t.mon->cmdOOK);
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 1, kColScoreBand));
+
+        t.mon->cmdOOK->click();
+        QVERIFY(!t.mon->Frame1->isVisible());
+        QCOMPARE(g->Col(), kColCharacter);
+        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
+        QCOMPARE(QApplication::focusWidget(), g);
+
+        g->setRow(2);
+        g->setCol(kColScoreBand);
+        t.mon->Grd_MouseDown(1, 0, 0, 0);
+        QCOMPARE(t.mon->Label2->text(), QStringLiteral("Bob's Stats"));
+        QCOMPARE(t.mon->Label3->text(), QStringLiteral("    Score: 1.20    (Total Pts:  384 ) "));
+    }
+
+    void clearingCharacters()
+    {
+        MonitorFixture t;
+        RollCodeInput cy = character(QStringLiteral("Cy"), kCyKey);
+        cy.healthIndex = 4; // Mauled
+        cy.totalPoints = 500; // red
+        t.drop(t.code(1, character(QStringLiteral("Ann"), kAnnKey)));
+        t.drop(t.code(2, character(QStringLiteral("Bob"), kBobKey)));
+        t.drop(t.code(3, cy));
+        cmdMon_Click(t.f.program->main());
+        QVERIFY(QTest::qWaitForWindowExposed(t.mon));
+        GridView *g = t.mon->Grd;
+        QCOMPARE(g->TopRow(), 1);
+        QVERIFY(!t.mon->text2().isEmpty());
+
+        t.mon->cmdD[0]->click(); // Ann
+        QCOMPARE(g->Rows(), 4);
+        QVERIFY(g->TextMatrix(1, kColCharacter).startsWith(QStringLiteral("Bob")));
+        QVERIFY(g->TextMatrix(2, kColCharacter).startsWith(QStringLiteral("Cy")));
+        QCOMPARE(g->grid().cellBackColorAt(2, kColHealthColor), 0x0000FF);
+        QCOMPARE(g->grid().cellBackColorAt(2, kColScoreBand), 0x0000FF);
+        QCOMPARE(g->grid().cellBackColorAt(3, kColHealthColor), 0);
+        QCOMPARE(g->grid().cellBackColorAt(3, kColScoreBand), 0);
+        QCOMPARE(t.mon->Rows.value(2).RowKey, kCyKey);
+        QVERIFY(t.bytes(QStringLiteral("RADO1.rol")).startsWith("Bob"));
+        QVERIFY(t.bytes(QStringLiteral("RADO2.rol")).startsWith("Cy"));
+        QVERIFY(!QFile::exists(t.path(QStringLiteral("RADO3.rol"))));
+        QCOMPARE(t.mon->text2(), QString());
+        QCOMPARE(g->Col(), kColCharacter);
+        QVERIFY(g->Redraw());
+        QCOMPARE(t.mon->Clearing, qint16(0));
+        QCOMPARE(QApplication::focusWidget(), g);
+
+        // The moved row's stats are its own.
+        g->setRow(2);
+        g->setCol(kColScoreBand);
+        t.mon->Grd_MouseDown(1, 0, 0, 0);
+        QCOMPARE(t.mon->Label2->text(), QStringLiteral("Cy's Stats"));
+        t.mon->cmdOOK->click();
+
+        t.mon->cmdD[1]->click(); // Cy, the last character: the blank row moves up
+        QCOMPARE(g->Rows(), 3);
+        QVERIFY(!QFile::exists(t.path(QStringLiteral("RADO2.rol"))));
+        for (int c = 0; c < 15; ++c)
+            QVERIFY(g->TextMatrix(2, c).isEmpty());
+
+        t.mon->cmdD[5]->click(); // below the last row: nothing to remove
+        QCOMPARE(g->Rows(), 3);
+        QVERIFY(g->TextMatrix(1, kColCharacter).startsWith(QStringLiteral("Bob")));
+
+        // A new character takes the blank row again.
+        t.drop(t.code(4, character(QStringLiteral("Dee"), QStringLiteral("20260304200300"))));
+        QCOMPARE(g->Rows(), 4);
+        QVERIFY(g->TextMatrix(2, kColCharacter).startsWith(QStringLiteral("Dee")));
+    }
+
+    void theMonitorButtonPlacesIt()
+    {
+        MonitorFixture t;
+        frmMain &w = t.f.program->main();
+        if (!cmdMon(w))
+            buildMonitorButton(w);
+        QPushButton *button = cmdMon(w);
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Monitor"));
+        QVERIFY(button->isVisible());
+        auto expected = [&] {
+            return QPoint(w.frameGeometry().left() + (w.frameGeometry().width() - t.mon->frameGeometry().width()) / 2,
+                w.frameGeometry().top() + twips(1000));
+        };
+        button->click();
+        QVERIFY(t.mon->isVisible());
+        QCOMPARE(t.mon->frameGeometry().topLeft(), expected());
+        QCOMPARE(t.mon->Grd->Col(), 1);
+        QVERIFY(w.isVisible()); // shown beside the main window, which goes on
+
+        // Moved away and clicked again: back in its place, still shown.
+        t.mon->move(5, 5);
+        button->click();
+        QVERIFY(t.mon->isVisible());
+        QCOMPARE(t.mon->frameGeometry().topLeft(), expected());
+
+        // Escape does not hide it; there is no control box.
+        QTest::keyClick(t.mon, Qt::Key_Escape);
+        QVERIFY(t.mon->isVisible());
+    }
+
+    void help()
+    {
+        MonitorFixture t;
+        QString caption, text;
+        MonitorFixture::whileModal([&](QWidget *modal) {
+            auto *h = qobject_cast<frmHelp *>(modal);
+            if (!h)
+                return;
+            caption = h->windowTitle();
+            text = h->Text1->toPlainText();
+            h->cmdOK->click();
+        });
+        t.mon->cmdHelp->click();
+        QCOMPARE(caption, QStringLiteral("Monitor Help"));
+        QCOMPARE(text,
+            QStringLiteral("View Stats\n"
+                           "To view the Selected character's attributes, click on the colored box labelled 'ST'\n"
+                           "\n"
+                           "View Roll History:\n"
+                           "To view the Roll History for a particular row, DoubleClick on the row, and the "
+                           "history for that row will appear in the lower window.  To return to the Latest "
+                           "Roll, click on the row again.\n"
+                           "\n"
+                           "To close the Monitor, click on the Monitor button again."));
+    }
+};
+
+QTEST_MAIN(tst_Monitor)
+#include "tst_monitor.moc"
