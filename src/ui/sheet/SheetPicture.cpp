@@ -4,6 +4,7 @@
 
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
+#include "ui/combat/DisciplinesActions.h"
 #include "ui/combat/frmThaum.h"
 #include "ui/combat/frmWeap.h"
 #include "ui/platform/Colors.h"
@@ -47,6 +48,7 @@ void frmMain::buildPictureAndLaunchers()
     QObject::connect(sheet.cmdLoadImage, &QPushButton::clicked, this, [this] { cmdLoadImage_Click(*this); });
     QObject::connect(sheet.cmdClearImage, &QPushButton::clicked, this, [this] { Command3_Click(*this); });
     QObject::connect(sheet.cmdThaum, &QPushButton::clicked, this, [this] { cmdThaum_Click(*this); });
+    QObject::connect(sheet.cmdNecro, &QPushButton::clicked, this, [this] { cmdNecro_Click(*this); });
 
     // Right of the willpower track, which never reaches past ten boxes, and clear of the blood
     // track's first row below it.
