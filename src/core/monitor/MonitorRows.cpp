@@ -85,6 +85,28 @@ QString resultText(const DecodedRollCode &code)
 
 } // namespace
 
+QString MonitorTable::text(int row, int col) const
+{
+    return inRange(row, col) ? m_rows[size_t(row)][size_t(col)].text : QString();
+}
+
+void MonitorTable::setText(int row, int col, const QString &text)
+{
+    if (inRange(row, col))
+        m_rows[size_t(row)][size_t(col)].text = text;
+}
+
+qint32 MonitorTable::backColor(int row, int col) const
+{
+    return inRange(row, col) ? m_rows[size_t(row)][size_t(col)].back : 0;
+}
+
+void MonitorTable::setBackColor(int row, int col, qint32 color)
+{
+    if (inRange(row, col))
+        m_rows[size_t(row)][size_t(col)].back = color;
+}
+
 MonitorRowValues &MonitorRows::at(int row)
 {
     row = std::max(row, 0);

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <vector>
@@ -61,6 +62,41 @@ public:
     virtual void setText(int row, int col, const QString &text) = 0;
     virtual qint32 backColor(int row, int col) const = 0;
     virtual void setBackColor(int row, int col, qint32 color) = 0;
+};
+
+// The grid's cells as plain values: the window reads its grid into one, lets the reader or the
+// removal work on it, and writes back only what changed, so its view follows in one step.
+class MonitorTable : public MonitorGrid
+{
+public:
+    struct Cell
+    {
+        QString text;
+        qint32 back = 0;
+    };
+    using Row = std::array<Cell, kMonitorCols>;
+
+    MonitorTable() = default;
+    explicit MonitorTable(int rows)
+        : m_rows(size_t(std::max(rows, 0)))
+    {
+    }
+
+    int rows() const override { return int(m_rows.size()); }
+    void setRows(int rows) override { m_rows.resize(size_t(std::max(rows, 0))); }
+    void addRow() override { m_rows.emplace_back(); }
+    // Cells out of range read as empty and are not set.
+    QString text(int row, int col) const override;
+    void setText(int row, int col, const QString &text) override;
+    qint32 backColor(int row, int col) const override;
+    void setBackColor(int row, int col, qint32 color) override;
+
+private:
+    bool inRange(int row, int col) const
+    {
+        return row >= 0 && size_t(row) < m_rows.size() && col >= 0 && col < kMonitorCols;
+    }
+    std::vector<Row> m_rows;
 };
 
 // What the Monitor keeps for a row beside its cells.

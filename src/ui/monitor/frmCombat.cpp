@@ -35,33 +35,41 @@ constexpr int kGridWidth = kWidthTwips - kGridLeft - 45;
 constexpr int kClearLeft = 45;
 constexpr int kClearWidth = 420;
 
-// The grid as the reader and the removal see it. A cell is coloured as the program does it, by
-// making it the current cell; the window keeps its handlers quiet meanwhile.
-class MonitorGridView : public MonitorGrid
+// The reader and the removal work on the grid's cells as plain values; what changed is written
+// back at once, so the view takes the new rows in one step. A cell is coloured as the program does
+// it, by making it the current cell; the window keeps its handlers quiet meanwhile.
+MonitorTable readGrid(const GridView &grid)
 {
-public:
-    explicit MonitorGridView(GridView &grid)
-        : m_grid(grid)
-    {
+    MonitorTable table(grid.Rows());
+    for (int r = 0; r < grid.Rows(); ++r) {
+        for (int c = 0; c < kMonitorCols; ++c) {
+            table.setText(r, c, grid.TextMatrix(r, c));
+            table.setBackColor(r, c, grid.grid().cellBackColorAt(r, c));
+        }
     }
-    int rows() const override { return m_grid.Rows(); }
-    void setRows(int rows) override { m_grid.setRows(rows); }
-    void addRow() override { m_grid.AddItem(QString()); }
-    QString text(int row, int col) const override { return m_grid.TextMatrix(row, col); }
-    void setText(int row, int col, const QString &text) override { m_grid.setTextMatrix(row, col, text); }
-    qint32 backColor(int row, int col) const override { return m_grid.grid().cellBackColorAt(row, col); }
-    void setBackColor(int row, int col, qint32 color) override
-    {
-        if (m_grid.grid().cellBackColorAt(row, col) == color)
-            return;
-        m_grid.setRow(row);
-        m_grid.setCol(col);
-        m_grid.setCellBackColor(color);
-    }
+    return table;
+}
 
-private:
-    GridView &m_grid;
-};
+void writeGrid(GridView &grid, const MonitorTable &table)
+{
+    grid.setRows(table.rows());
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < kMonitorCols; ++c)
+            grid.setTextMatrix(r, c, table.text(r, c));
+    }
+    // The colours last: moving the current cell lays the view out, which every text of the fixed
+    // column would ask for again.
+    for (int r = 0; r < table.rows(); ++r) {
+        for (int c = 0; c < kMonitorCols; ++c) {
+            const qint32 color = table.backColor(r, c);
+            if (grid.grid().cellBackColorAt(r, c) != color) {
+                grid.setRow(r);
+                grid.setCol(c);
+                grid.setCellBackColor(color);
+            }
+        }
+    }
+}
 
 // A window's own back colour: its controls keep theirs.
 void setWindowBackColor(QWidget *w, qint32 value)
@@ -291,15 +299,14 @@ void frmCombat::DropRolls()
     const int remembered = Grd->Row();
     Grd->setRedraw(false);
     const QString text = clipboard().text();
-    {
-        m_quiet = true;
-        MonitorGridView grid(*Grd);
-        dropRollCodes(grid, Rows, text, programFolder(), [this](int number, const QString &description) {
-            MsgBox(QStringLiteral("Error Number ") + QString::number(number) + QStringLiteral("  ") + description,
-                vbOKOnly, QString(), this);
-        });
-        m_quiet = false;
-    }
+    MonitorTable table = readGrid(*Grd);
+    dropRollCodes(table, Rows, text, programFolder(), [this](int number, const QString &description) {
+        MsgBox(QStringLiteral("Error Number ") + QString::number(number) + QStringLiteral("  ") + description, vbOKOnly,
+            QString(), this);
+    });
+    m_quiet = true;
+    writeGrid(*Grd, table);
+    m_quiet = false;
     Grd->setRow(remembered);
     Grd->setCol(1);
     Grd->setRedraw(true);
@@ -307,8 +314,9 @@ void frmCombat::DropRolls()
 
 void frmCombat::OpponentStat(int row, const QString &text)
 {
-    MonitorGridView grid(*Grd);
-    vantry::OpponentStat(grid, Rows, row, text);
+    MonitorTable table = readGrid(*Grd);
+    vantry::OpponentStat(table, Rows, row, text);
+    writeGrid(*Grd, table);
 }
 
 void frmCombat::ShowRollLog(int row)
@@ -394,10 +402,9 @@ void frmCombat::cmdD_Click(int index)
     Clearing = 1;
     const int r = Grd->TopRow() + index;
     Grd->setRedraw(false);
-    {
-        MonitorGridView grid(*Grd);
-        removeMonitorRow(grid, Rows, r, programFolder());
-    }
+    MonitorTable table = readGrid(*Grd);
+    removeMonitorRow(table, Rows, r, programFolder());
+    writeGrid(*Grd, table);
     Text2->clear();
     Grd->setCol(kColCharacter);
     Grd->setRedraw(true);

@@ -13,24 +13,14 @@ using namespace vantry;
 
 namespace {
 
-// The grid as the Monitor lays it out: 15 columns, the header row and the blank last row.
-class PlainGrid : public MonitorGrid
+// The grid as the Monitor lays it out: the header row and the blank last row.
+class PlainGrid : public MonitorTable
 {
 public:
-    struct Cell
+    PlainGrid()
+        : MonitorTable(2)
     {
-        QString text;
-        qint32 back = 0;
-    };
-    std::vector<std::array<Cell, kMonitorCols>> cells = std::vector<std::array<Cell, kMonitorCols>>(2);
-
-    int rows() const override { return int(cells.size()); }
-    void setRows(int rows) override { cells.resize(size_t(rows)); }
-    void addRow() override { cells.emplace_back(); }
-    QString text(int row, int col) const override { return cells.at(size_t(row)).at(size_t(col)).text; }
-    void setText(int row, int col, const QString &text) override { cells.at(size_t(row)).at(size_t(col)).text = text; }
-    qint32 backColor(int row, int col) const override { return cells.at(size_t(row)).at(size_t(col)).back; }
-    void setBackColor(int row, int col, qint32 color) override { cells.at(size_t(row)).at(size_t(col)).back = color; }
+    }
 };
 
 const QDateTime kRollTime(QDate(2026, 12, 21), QTime(9, 5, 7));
