@@ -75,13 +75,6 @@ void FilesPart::mnuBlank_Click()
 
 void FilesPart::blankSheet()
 {
-    // Until the blank sheet empties them itself (its steps 8, 9, 15 and 20): the level boxes of the
-    // discipline windows (each running its change handler), the marks of the weapons grids and the
-    // carried weapons. Nothing of a former sheet may stay for the next one to open or save.
-    w.P.thaum().blankLevels();
-    w.P.necro().blankLevels();
-    unmarkWeaponGrids(w);
-    clearCarriedWeapons(w);
     w.Command9_Click();
 }
 

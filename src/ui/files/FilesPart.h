@@ -44,13 +44,6 @@ public:
     // The clock the character key of an opened sheet is stamped from; the program's clock when none.
     Clock *clock = nullptr;
 
-    // No longer read or written by the open and the save, which use the weapon lists and the level
-    // boxes themselves; the blank sheet still empties them.
-    QStringList keptFirearms;
-    QStringList keptMeleeWeapons;
-    std::array<QString, 5> keptThaumLevels;
-    std::array<QString, 3> keptNecroLevels;
-
     // Menu handlers.
     void mnuBlank_Click();
     void mnuOpen_Click() { Lload(0); }

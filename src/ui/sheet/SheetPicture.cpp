@@ -5,6 +5,8 @@
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/DisciplinesActions.h"
+#include "ui/combat/Weapons.h"
+#include "ui/combat/frmNecro.h"
 #include "ui/combat/frmThaum.h"
 #include "ui/combat/frmWeap.h"
 #include "ui/platform/Colors.h"
@@ -178,13 +180,10 @@ void frmMain::Command9_Click()
         t->clear();
     for (QLineEdit *t : s.TxtA)
         t->clear();
-    // Not built yet: the Thaumaturgy window's path-level boxes frmThaum.Text1 0..4 are emptied here
-    // (each running that window's change handler), then its power labels Label2 0..24, its info
-    // label Label1(6) and its ritual list List1. Until then the levels a sheet gave are kept here.
-    files.keptThaumLevels.fill(QString());
-    // Not built yet: the Necromancy window likewise: frmNecro.Text1 0..2, Label2 0..14, Label1(6),
-    // List1.
-    files.keptNecroLevels.fill(QString());
+    // The discipline windows: every level box emptied (each running its change handler), then the
+    // power labels, the info label and the ritual list.
+    P.thaum().blankLevels();
+    P.necro().blankLevels();
     SettingValues = 0;
 
     for (std::size_t k = 0; k < s.TxtS.size(); ++k) {
@@ -203,8 +202,8 @@ void frmMain::Command9_Click()
     // Runs the clan caption switch: the captions go back to "Conscience" and "Self Control".
     s.cmbClan->setEditText(QString());
 
-    // Not built yet: in both weapons grids LstFire(0) and LstFire(1), every row, header included,
-    // takes the text colour ColorTable(0) in the grid's current column, so no weapon shows marked.
+    // Both weapons grids: no weapon shows as marked.
+    unmarkWeaponGrids(*this);
 
     // The benchmark summary Text4 keeps the former character until the next rescoring.
     frmBench &bench = P.bench();
@@ -214,10 +213,7 @@ void frmMain::Command9_Click()
     s.cmbClan->setCurrentIndex(-1);
     s.TxtHst->clear();
     M.Specialties.fill(QString());
-    // Not built yet: the carried-weapon lists cmbW and cmbM are emptied here. Until then the
-    // weapons a sheet gave are kept here.
-    files.keptFirearms.clear();
-    files.keptMeleeWeapons.clear();
+    clearCarriedWeapons(*this);
 
     roller.Command4_Click();
 }

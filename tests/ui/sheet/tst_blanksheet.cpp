@@ -3,6 +3,9 @@
 #include <QTest>
 
 #include "support/TestSupport.h"
+#include "ui/combat/Weapons.h"
+#include "ui/combat/frmNecro.h"
+#include "ui/combat/frmThaum.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
 #include "ui/sheet/SheetPicture.h"
@@ -104,10 +107,10 @@ public:
         w.M.Specialties[44] = QStringLiteral("Tongues");
         w.M.Specialties[50] = QStringLiteral("never used");
         w.M.HtmlPost.fill(QStringLiteral("slot"));
-        w.files.keptFirearms = QStringList { QStringLiteral(" Pistols:  Glock 17") };
-        w.files.keptMeleeWeapons = QStringList { QStringLiteral(" Blades:  Knife") };
-        w.files.keptThaumLevels[0] = QStringLiteral("3");
-        w.files.keptNecroLevels[1] = QStringLiteral("2");
+        setCarriedWeapons(w, QStringList { QStringLiteral(" Pistols:  Glock 17") },
+                          QStringList { QStringLiteral(" Blades:  Knife") });
+        w.P.thaum().setLevelText(0, QStringLiteral("3"));
+        w.P.necro().setLevelText(1, QStringLiteral("2"));
 
         w.roller.Text1->setPlainText(QStringLiteral("Rolled 5 dice"));
         w.roller.cmbAct->setCurrentIndex(1);
@@ -200,10 +203,12 @@ private slots:
         QCOMPARE(bench.picTw->palette().color(QPalette::Window), QColor(Qt::black));
         QCOMPARE(bench.Twink->text(), QString());
 
-        // What the sheet file keeps for the controls of the discipline and weapons windows.
-        QVERIFY(b.w.files.keptFirearms.isEmpty() && b.w.files.keptMeleeWeapons.isEmpty());
-        QCOMPARE(nonEmpty(b.w.files.keptThaumLevels), QStringList());
-        QCOMPARE(nonEmpty(b.w.files.keptNecroLevels), QStringList());
+        // The discipline windows' levels and the carried weapons.
+        QVERIFY(carriedFirearms(b.w).isEmpty() && carriedMeleeWeapons(b.w).isEmpty());
+        for (int p = 0; p < 5; ++p)
+            QVERIFY(b.w.P.thaum().levelText(p).trimmed().isEmpty());
+        for (int p = 0; p < 3; ++p)
+            QVERIFY(b.w.P.necro().levelText(p).trimmed().isEmpty());
 
         // The roller is reset: no action, no picks.
         QCOMPARE(b.w.roller.cmbAct->currentIndex(), -1);
