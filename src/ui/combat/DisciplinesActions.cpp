@@ -8,8 +8,27 @@
 
 namespace vantry {
 
+namespace {
+int holds = 0;
+bool pending = false;
+} // namespace
+
+ActionListHold::ActionListHold(Program &P) : m_program(P) { ++holds; }
+
+ActionListHold::~ActionListHold()
+{
+    if (--holds == 0 && pending) {
+        pending = false;
+        LoadActions(m_program);
+    }
+}
+
 void LoadActions(Program &P)
 {
+    if (holds > 0) {
+        pending = true;
+        return;
+    }
     const ShownPowers thaum = P.thaum().shownPowers();
     const ShownPowers necro = P.necro().shownPowers();
     P.main().roller.setActionEntries(actionListWithPaths(P.M.Tables, P.M.ThaumTable, thaum, P.M.NecroTable, necro));

@@ -12,6 +12,21 @@ class frmMain;
 // is chosen afterwards and no handler of the list runs. Loads either window when it is not loaded.
 void LoadActions(Program &P);
 
+// Holds back the rebuild while several level boxes are set in one go (a sheet open, the blank sheet):
+// each level change asks for it, and the list is rebuilt once, when the last hold ends. The list
+// ends the same as when it is rebuilt after every change.
+class ActionListHold
+{
+public:
+    explicit ActionListHold(Program &P);
+    ~ActionListHold();
+    ActionListHold(const ActionListHold &) = delete;
+    ActionListHold &operator=(const ActionListHold &) = delete;
+
+private:
+    Program &m_program;
+};
+
 // "Necromancy Info": shows the Necromancy window modally.
 void cmdNecro_Click(frmMain &w);
 

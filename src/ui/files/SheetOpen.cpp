@@ -10,6 +10,7 @@
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
+#include "ui/combat/DisciplinesActions.h"
 #include "ui/combat/Weapons.h"
 #include "ui/combat/frmNecro.h"
 #include "ui/combat/frmThaum.h"
@@ -188,13 +189,16 @@ bool FilesPart::applySheet(const ChrReadResult &read)
         setCarriedWeapons(w, c.cmbW, c.cmbM);
         M.Specialties = c.Specialties;
         M.HtmlPost = c.HtmlPost;
-        for (int i = 0; i < int(c.thaumLevels.size()); ++i) {
-            if (!c.thaumLevels[size_t(i)].isEmpty())
-                w.P.thaum().setLevelText(i, c.thaumLevels[size_t(i)]);
-        }
-        for (int i = 0; i < int(c.necroLevels.size()); ++i) {
-            if (!c.necroLevels[size_t(i)].isEmpty())
-                w.P.necro().setLevelText(i, c.necroLevels[size_t(i)]);
+        {
+            const ActionListHold hold(w.P);
+            for (int i = 0; i < int(c.thaumLevels.size()); ++i) {
+                if (!c.thaumLevels[size_t(i)].isEmpty())
+                    w.P.thaum().setLevelText(i, c.thaumLevels[size_t(i)]);
+            }
+            for (int i = 0; i < int(c.necroLevels.size()); ++i) {
+                if (!c.necroLevels[size_t(i)].isEmpty())
+                    w.P.necro().setLevelText(i, c.necroLevels[size_t(i)]);
+            }
         }
         if (read.firearmChosen)
             M.FirearmIndex = qint16(chooseFirearm(w, c.FirearmIndex));

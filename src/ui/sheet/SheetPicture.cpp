@@ -182,8 +182,11 @@ void frmMain::Command9_Click()
         t->clear();
     // The discipline windows: every level box emptied (each running its change handler), then the
     // power labels, the info label and the ritual list.
-    P.thaum().blankLevels();
-    P.necro().blankLevels();
+    {
+        const ActionListHold hold(P);
+        P.thaum().blankLevels();
+        P.necro().blankLevels();
+    }
     SettingValues = 0;
 
     for (std::size_t k = 0; k < s.TxtS.size(); ++k) {
