@@ -29,10 +29,16 @@ public:
     QFrame *Frame5 = nullptr; // "Firearms Select:"
     QFrame *Frame10 = nullptr; // "Melee Select:"
     QFrame *Frame11 = nullptr; // damage roll
-    std::array<QRadioButton *, 8> OptMnr {}; // brawl maneuver groups; 0 "All"
+    std::array<QRadioButton *, 11> OptMnr {}; // brawl maneuver groups; 0 "All"
     QListWidget *List1 = nullptr; // brawl maneuvers
     QListWidget *List2 = nullptr; // melee maneuvers
-    std::array<QLabel *, 3> Damge {};
+    std::array<QLabel *, 3> Damge {}; // damage captions of the firearm, melee and brawl panels
+    // The panels' number boxes (brawl 0..5, melee 6..11, firearm 14..16) and formula labels
+    // (brawl 0..3, melee 4..7).
+    std::array<QLineEdit *, 17> Txtt {};
+    std::array<QLabel *, 8> lblCombat {};
+    QLabel *Label1_24 = nullptr; // brawl: "Dicepool to Hit" or "Dicepool to Soak"
+    QLabel *Label1_33 = nullptr; // melee: "Dicepool . . . . . . . ." or "Dicepool (Soak) . . ."
     std::array<QLineEdit *, 2> txtDam {};
 
     // Weapon choice. cmbW and cmbM hold the carried weapons' items (" group:  name"), in the order
