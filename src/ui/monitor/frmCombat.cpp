@@ -316,7 +316,13 @@ void frmCombat::OpponentStat(int row, const QString &text)
 {
     MonitorTable table = readGrid(*Grd);
     vantry::OpponentStat(table, Rows, row, text);
+    const int keepRow = Grd->Row(), keepCol = Grd->Col();
+    m_quiet = true;
     writeGrid(*Grd, table);
+    // Colouring moved the current cell; put it back where it was.
+    Grd->setRow(keepRow);
+    Grd->setCol(keepCol);
+    m_quiet = false;
 }
 
 void frmCombat::ShowRollLog(int row)
