@@ -81,7 +81,7 @@ public:
             rollHistRecord(roll, when, in.name, resultOf(roll), rollCode(roll, when, in, resultOf(roll))));
     }
 
-    // Runs `inside` while the next modal window is up, then closes it with `close`.
+    // Runs `inside` on the next modal window once it is up; `inside` closes it.
     template <typename Fn> static void whileModal(Fn inside)
     {
         QTimer::singleShot(0, [inside] {
