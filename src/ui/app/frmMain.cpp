@@ -7,6 +7,7 @@
 #include "ui/combat/frmNecro.h"
 #include "ui/combat/frmThaum.h"
 #include "ui/combat/frmWeap.h"
+#include "ui/monitor/MonitorLauncher.h"
 #include "ui/monitor/frmCombat.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/ProgramFolder.h"
@@ -51,6 +52,7 @@ frmMain::frmMain(Program &program, QWidget *parent)
     roller.build(client);
     combat.build(client);
     buildPictureAndLaunchers();
+    buildMonitorButton(*this);
     buildMenus();
 }
 
