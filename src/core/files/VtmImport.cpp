@@ -5,6 +5,7 @@
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace vantry {
@@ -100,6 +101,23 @@ const VirtueLabels kVirtues[] = {
     { QLatin1String("Courage  :"), QLatin1String("Morale  :") },
 };
 
+// For every place of the column line: whether it lies in the value of a "label: value" field, that
+// is after a colon of its own field. Trait fields hold their colon after the name ("{Wits:}") or
+// alone ("{ :}"), so a trait name never stands after a colon of its field.
+std::vector<bool> labelValues(QStringView C)
+{
+    std::vector<bool> in(size_t(C.size()), false);
+    bool afterColon = false;
+    for (qsizetype i = 0; i < C.size(); ++i) {
+        if (C[i] == u'{')
+            afterColon = false;
+        in[size_t(i)] = afterColon;
+        if (C[i] == u':')
+            afterColon = true;
+    }
+    return in;
+}
+
 VtmImportResult failed(VtmImportError error, int line)
 {
     VtmImportResult r;
@@ -166,11 +184,14 @@ VtmImportResult importVtmSheet(const QByteArray &bytes)
                 if (at < 0)
                     continue;
                 // The one character after the label is skipped (a blank is expected there); the
-                // value runs to the "}" closing its field.
-                const qsizetype start = at + label.text.size() + 1;
-                const qsizetype close = start < C.size() ? C.indexOf(u'}', start) : -1;
+                // value runs to the "}" closing its field. A label that closes its field has an
+                // empty value: a generated sheet leaves a field it was given nothing for empty, and
+                // that must neither fail the import nor take the next field's text.
+                const qsizetype after = at + label.text.size();
+                qsizetype close = C.indexOf(u'}', after);
                 if (close < 0)
-                    return failed(VtmImportError::LabelWithoutValue, lineNo);
+                    close = C.size();
+                const qsizetype start = std::min(after + 1, close);
                 const QString value = trimBlanks(QStringView(C).mid(start, close - start));
                 s.TxtC[size_t(label.box)] = label.box == 0 ? QLatin1Char(' ') + value : value;
             }
@@ -199,10 +220,15 @@ VtmImportResult importVtmSheet(const QByteArray &bytes)
             // "name  :  r" fields put " :" into the column line; the rating is then the two
             // characters after "}{ :}{", else the text after "name:}{ " up to its field's end.
             const bool spaced = C.contains(QLatin1String(" :"));
+            const std::vector<bool> inValue = labelValues(C);
             const std::array<QString, kTraitBoxCount> &names = lookupNames();
             for (int k = 0; k < kTraitBoxCount; ++k) {
                 const QString &name = names[size_t(k)];
-                const qsizetype at = C.indexOf(name);
+                // A trait name in a heading field's value ("Concept: Lawyer") is part of that value,
+                // not the trait; the first occurrence elsewhere counts, inside a longer word too.
+                qsizetype at = C.indexOf(name);
+                while (at >= 0 && inValue[size_t(at)])
+                    at = C.indexOf(name, at + 1);
                 if (at < 0)
                     continue;
                 const QStringView rest = QStringView(C).mid(at + name.size() + 4);

@@ -10,7 +10,9 @@
 // "Conscience  :"/"Callousness  :", "Self-Control  :"/"Instincts  :", "Courage  :"/"Morale  :"
 // anywhere after); a line holding "Other Traits" before the other traits, whose lines carry the
 // merits and flaws from column 51; "Willpower" and "Humanity" lines with the rating in columns 46 to
-// 49. Every line without a colon is skipped; all text tests are case-sensitive.
+// 49. Every line without a colon is skipped; all text tests are case-sensitive. A heading label with
+// nothing after it in its field ("Concept:" ending its line or followed by a field gap) gives an
+// empty field; a trait name inside a heading field's value ("Concept: Lawyer") is not that trait.
 //
 // Opening a ".txt" path (isImportPath) with importVtmFile. Before it the window takes the open's
 // first steps as for a .chr file (Specialties emptied, SheetPath := the path, its folder remembered,
@@ -43,7 +45,6 @@ enum class VtmImportError {
     TooManyDisciplineRows, // a 14th discipline row (the discipline boxes end at row 12)
     TooManyMeritLines, // a 17th merit or flaw line
     BackgroundWithoutColon, // a discipline row whose rest after the rating holds no ":"
-    LabelWithoutValue, // a heading label at the very end of its line, such as an empty "Concept:"
     TraitWithoutValue, // a trait name too close to the end of a "name:  r" line to leave a value
 };
 

@@ -107,6 +107,8 @@ class TestImport : public QObject
 
 private slots:
     void fixtureFillsTheSheet();
+    void ordinaryConcepts_data();
+    void ordinaryConcepts();
     void lineEndsOfAnyKind();
     void singleLines_data();
     void singleLines();
@@ -131,6 +133,38 @@ void TestImport::fixtureFillsTheSheet()
     const VtmImportResult fromFile = importVtmFile(QStringLiteral(VANTRY_TEST_DATA "/vtmchar_sheet.txt"));
     QVERIFY(fromFile.ok);
     QVERIFY(fromFile.sheet == fixtureSheet());
+}
+
+// Generated sheets whose concept is empty or holds a trait name import whole.
+void TestImport::ordinaryConcepts_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("conceptText");
+
+    QTest::newRow("empty, the sire after it") << QByteArray("Generation: 12th            Concept:                    Sire: Unknown")
+                                             << QString();
+    QTest::newRow("empty, ending its line") << QByteArray("Generation: 12th            Concept:") << QString();
+    QTest::newRow("a trait name, ending its line")
+        << QByteArray("Generation: 12th            Concept: Lawyer") << QStringLiteral("Lawyer");
+    QTest::newRow("a trait name, the sire after it")
+        << QByteArray("Generation: 12th            Concept: Law student        Sire: Unknown")
+        << QStringLiteral("Law student");
+}
+
+void TestImport::ordinaryConcepts()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, conceptText);
+
+    QByteArray bytes = fixtureBytes();
+    const QByteArray fixtureLine = "Generation: 12th            Concept: Ex-cop             Sire: Unknown";
+    QVERIFY(bytes.contains(fixtureLine));
+    bytes.replace(fixtureLine, line);
+    const VtmImportResult r = importVtmSheet(bytes);
+    QVERIFY(r.ok);
+    ChrSheet want = fixtureSheet();
+    want.TxtC[5] = conceptText;
+    compareSheets(r.sheet, want);
 }
 
 void TestImport::lineEndsOfAnyKind()
@@ -184,10 +218,26 @@ void TestImport::singleLines_data()
         << QByteArray("Strength:  10  Wits:  x") << QStringList { "Txt0", "Txt8" } << QStringList { "10", "x" };
     QTest::newRow("many blanks squeezed") << QByteArray("Strength      :      4          Wits    :   2")
                                           << QStringList { "Txt0", "Txt8" } << QStringList { "4", "2" };
-    // The first occurrence counts, inside a longer word too: "Law" in the concept.
-    QTest::newRow("trait inside a longer word")
-        << QByteArray("Concept: Law student") << QStringList { "TxtC5", "Txt33" }
-        << QStringList { "Law student", "dent" };
+    // A label with nothing after it in its field is an empty field, not the next field's text.
+    QTest::newRow("empty label ends its line")
+        << QByteArray("Name: Anne  Concept:") << QStringList { "TxtC0", "TxtC5" } << QStringList { " Anne", "" };
+    QTest::newRow("empty label with a trailing blank") << QByteArray("Concept: ") << QStringList() << QStringList();
+    QTest::newRow("empty label before another field")
+        << QByteArray("Concept:     Sire: Unknown  Clan: Gangrel") << QStringList { "TxtC5", "TxtC1" }
+        << QStringList { "", "Gangrel" };
+    // A trait name inside a heading value is part of that value: "Law" in the concept.
+    QTest::newRow("trait name inside a label value")
+        << QByteArray("Concept: Law student") << QStringList { "TxtC5" } << QStringList { "Law student" };
+    QTest::newRow("trait name near the end of a label value")
+        << QByteArray("Name: Anne  Concept: Lawyer") << QStringList { "TxtC0", "TxtC5" }
+        << QStringList { " Anne", "Lawyer" };
+    QTest::newRow("label value skipped, the trait field after it counts")
+        << QByteArray("Concept: Lawyer  Law  :  2") << QStringList { "TxtC5", "Txt33" }
+        << QStringList { "Lawyer", "2" };
+    // Outside label values the first occurrence counts, inside a longer word too: "Wits" is read
+    // from "Witsend", whose rating does not line up, not from the "Wits" field after it.
+    QTest::newRow("trait inside a longer word") << QByteArray("Witsend:  2  Wits:  3") << QStringList()
+                                                << QStringList();
     QTest::newRow("willpower in columns 46-49") << (QByteArray("Willpower:").leftJustified(45, ' ') + " 6  x")
                                                 << QStringList { "TxtV3" } << QStringList { "6" };
     QTest::newRow("humanity line too short") << QByteArray("Humanity  :  7") << QStringList() << QStringList();
@@ -307,13 +357,9 @@ void TestImport::failures_data()
 
     QTest::newRow("discipline row without background colon")
         << crlf("Name: Anne\nDisciplines\nCelerity  :  2  Herd  1\n") << VtmImportError::BackgroundWithoutColon << 3;
-    QTest::newRow("empty concept ends its line")
-        << crlf("Name: Anne  Concept:\n") << VtmImportError::LabelWithoutValue << 1;
-    QTest::newRow("empty concept with a trailing blank")
-        << crlf("Nature: Rebel\nConcept: \n") << VtmImportError::LabelWithoutValue << 2;
     QTest::newRow("trait name at the end of a line") << crlf("Strength:\n") << VtmImportError::TraitWithoutValue << 1;
     QTest::newRow("trait name near the end inside a word")
-        << crlf("Name: Anne\nConcept: Lawyer\n") << VtmImportError::TraitWithoutValue << 2;
+        << crlf("Name: Anne\nHalfWits:\n") << VtmImportError::TraitWithoutValue << 2;
 }
 
 void TestImport::failures()
