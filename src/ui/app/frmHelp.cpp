@@ -10,8 +10,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlockFormat>
-#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace vantry {
 
@@ -29,14 +29,9 @@ frmHelp::frmHelp(Program &program, QWidget *parent)
     Text1->setReadOnly(true);
     setBackColor(Text1, kSysMenu);
     // Centred text for whatever the callers set.
-    connect(Text1, &QPlainTextEdit::textChanged, this, [this] {
-        QTextCursor c(Text1->document());
-        c.select(QTextCursor::Document);
-        QTextBlockFormat f;
-        f.setAlignment(Qt::AlignHCenter);
-        const QSignalBlocker block(Text1);
-        c.mergeBlockFormat(f);
-    });
+    QTextOption centred = Text1->document()->defaultTextOption();
+    centred.setAlignment(Qt::AlignHCenter);
+    Text1->document()->setDefaultTextOption(centred);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     setTwipsGeometry(cmdOK, 2310, 2340, 795, 375);
     cmdOK->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.6, true));
