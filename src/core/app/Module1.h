@@ -57,6 +57,19 @@ struct Module1
     // Combat
     qint16 FirearmIndex = 0;
     qint16 MeleeIndex = 0;
+    // The attack modifiers the pool builder's combat steps leave; each keeps its value until a later
+    // build writes it again.
+    qint16 WeaponDamage = 0; // damage dice of the current attack, also used by the damage roll
+    qint16 AccuracyMod = 0; // accuracy (dice) of the chosen weapon
+    qint16 DamageMod = 0; // damage of the chosen weapon
+    qint16 InitMod = 0; // initiative of the chosen weapon
+    qint16 TargetAccMod = 0, TargetDamMod = 0; // dice and damage of the targeted hit location (melee)
+    qint16 FireRate = 0; // shots per turn of the chosen firearm
+    // The attack roll: the text being built (initiative line, body, an empty tail) and its result.
+    std::array<QString, 3> AttackParts;
+    std::array<qint16, 21> ShotDice{};
+    qint16 ShotCount = 0;
+    QString AttackResult;
     WeaponTables Weapons; // FirearmTable, MeleeTable and their counts, read once at start-up by Dataa
 
     // HTML post
