@@ -1,10 +1,319 @@
-// The appearance of the windows: the background picture and the pressed-state picture.
+// The appearance of the windows: the background picture, the three stored colours and the
+// pressed-state picture, each given to its fixed list of windows and controls; and the Options
+// menu's "&HTML Header/Footer" and "&Screen" entries with the main window's "&Save to Clipboard".
+#include "core/files/SettingsFile.h"
+#include "core/text/TextRules.h"
+#include "ui/app/Appearance.h"
+#include "ui/app/Program.h"
+#include "ui/app/frmHelp.h"
 #include "ui/app/frmMain.h"
+#include "ui/combat/Weapons.h"
+#include "ui/combat/frmNecro.h"
+#include "ui/combat/frmThaum.h"
+#include "ui/combat/frmWeap.h"
+#include "ui/monitor/frmCombat.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/FileDialog.h"
+#include "ui/platform/GraphicalCheck.h"
+#include "ui/platform/GridView.h"
+#include "ui/platform/Pictures.h"
+#include "ui/platform/ProgramFolder.h"
+#include "ui/platform/Services.h"
+#include "ui/platform/Twips.h"
+#include "ui/roller/frmHTML.h"
+#include "ui/sheet/frmBench.h"
+#include "ui/sheet/frmSpec.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
 namespace vantry {
 
-void frmMain::ApplyBackground() { }
-void frmMain::SetDownColors() { }
-void frmMain::Colors(int) { }
+
+namespace {
+
+// A window or the main window's client area shows the picture from its top-left corner, repeated
+// where the window is larger.
+void giveWindowPicture(QWidget *window, const QPixmap &picture)
+{
+    if (!window)
+        return;
+    QPalette pal = window->palette();
+    pal.setBrush(QPalette::Window, QBrush(picture));
+    window->setPalette(pal);
+    window->setAutoFillBackground(true);
+}
+
+// A panel or page is covered by the picture from edge to edge.
+void givePanelPicture(QWidget *panel, const QPixmap &picture)
+{
+    if (!panel)
+        return;
+    QPalette pal = panel->palette();
+    pal.setBrush(QPalette::Window, QBrush(picture.scaled(panel->size())));
+    panel->setPalette(pal);
+    panel->setAutoFillBackground(true);
+}
+
+// Check boxes and options keep their box and mark: only the caption takes the colour.
+void captionColor(QWidget *w, qint32 value)
+{
+    if (!w)
+        return;
+    if (qobject_cast<QAbstractButton *>(w)) {
+        QPalette p = w->palette();
+        const QColor c = vbColor(value);
+        p.setColor(QPalette::WindowText, c);
+        p.setColor(QPalette::ButtonText, c);
+        w->setPalette(p);
+        w->setProperty("vbForeColor", value);
+    } else {
+        setForeColor(w, value);
+    }
+}
+
+void foreColor(QWidget *w, qint32 value)
+{
+    if (w)
+        setForeColor(w, value);
+}
+
+void backColor(QWidget *w, qint32 value)
+{
+    if (w)
+        setBackColor(w, value);
+}
+
+// Controls of the firearm panel that another part of the program builds; found by name so that
+// the colour reaches them once they exist.
+QWidget *named(const frmMain &w, const char *name)
+{
+    return w.client->findChild<QWidget *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+void frmMain::ApplyBackground()
+{
+    if (M.BackgroundPath.isEmpty())
+        M.BackgroundPath = programFile(QStringLiteral("background.jpg"));
+    setNormalPointer();
+    const QPixmap picture = loadPicture(M.BackgroundPath);
+    if (picture.isNull()) {
+        // A missing file or one that is not a picture changes nothing; the name stays stored.
+        setNormalPointer();
+        return;
+    }
+    Image1->setPixmap(picture);
+
+    giveWindowPicture(&P.specialty(), picture);
+    giveWindowPicture(client, picture);
+    P.combat().setBackgroundPicture(picture);
+    giveWindowPicture(&P.bench(), picture);
+    givePanelPicture(combat.Frame5, picture);
+    givePanelPicture(sheet.frT[6], picture);
+    for (int page : {3, 2, 4, 0, 1, 5})
+        givePanelPicture(sheet.frT[size_t(page)], picture);
+    // The HTML settings and help windows take the picture when they load; only loaded ones get it.
+    if (frmHTML *html = frmHTML::loaded())
+        giveWindowPicture(html, picture);
+    if (frmHelp *help = P.helpIfLoaded())
+        giveWindowPicture(help, picture);
+    P.thaum().setBackgroundPicture(picture);
+    P.necro().setBackgroundPicture(picture);
+    givePanelPicture(combat.Frame10, picture);
+    givePanelPicture(combat.fraCombat, picture);
+    giveWindowPicture(&P.weap(), picture);
+    for (QRadioButton *option : sheet.optA)
+        setNormalPicture(option, picture);
+    for (QRadioButton *option : roller.optHealth)
+        setNormalPicture(option, picture);
+    setNormalPicture(roller.Record, picture);
+    setNormalPointer();
+}
+
+void frmMain::SetDownColors()
+{
+    const QPixmap pressed = loadPicture(programFile(QStringLiteral("Vantry.sys")));
+    if (pressed.isNull())
+        return;
+    setDownPicture(roller.chkShow, pressed);
+    for (QRadioButton *option : sheet.optA)
+        setDownPicture(option, pressed);
+    if (frmHTML *html = frmHTML::loaded())
+        for (QCheckBox *box : html->Check1)
+            setDownPicture(box, pressed);
+    setDownPicture(roller.chkWP, pressed);
+    setDownPicture(roller.Record, pressed);
+    setDownPicture(roller.Check1[0], pressed);
+    for (QRadioButton *option : combat.OptMnr)
+        setDownPicture(option, pressed);
+    for (QCheckBox *box : combat.chkMm)
+        setDownPicture(box, pressed);
+    for (QCheckBox *box : sheet.Chk1)
+        setDownPicture(box, pressed);
+    for (QRadioButton *option : roller.optHealth)
+        setDownPicture(option, pressed);
+}
+
+void frmMain::Colors(int index)
+{
+    if (index < 0 || index > 2)
+        return;
+    // A colour the settings never gave is the design's, so the menu items never paint text black
+    // on black.
+    const qint32 c = M.ColorRead[size_t(index)] ? M.ColorTable[size_t(index)] : kDesignColors[size_t(index)];
+    frmWeap &weap = P.weap();
+    frmCombat &monitor = P.combat();
+
+    if (index == 0) {
+        for (GridView *grid : weap.LstFire)
+            grid->setForeColor(c);
+        foreColor(sheet.lblMax, c);
+        foreColor(sheet.Label5, c);
+        foreColor(weap.Label1_22, c);
+        foreColor(weap.Label1_24, c);
+        for (QLabel *label : P.specialty().findChildren<QLabel *>())
+            foreColor(label, c);
+        P.thaum().applyTextColor(c);
+        for (int i = 0; i <= 44; ++i) {
+            foreColor(sheet.Label1[size_t(i)], c);
+            if (i <= 38)
+                captionColor(sheet.Chk1[size_t(i)], c);
+        }
+        for (QLineEdit *name : sheet.Txtm)
+            foreColor(name, c);
+        for (QComboBox *level : sheet.Combo1)
+            foreColor(level, c);
+        if (frmHTML *html = frmHTML::loaded())
+            for (QLabel *label : html->Label1)
+                foreColor(label, c);
+        for (QRadioButton *option : sheet.optA)
+            captionColor(option, c);
+        for (QRadioButton *option : roller.optHealth)
+            captionColor(option, c);
+        foreColor(monitor.Label2, c);
+        foreColor(monitor.Text2, c);
+        foreColor(monitor.lbl[3], c);
+        foreColor(monitor.Label3, c);
+        for (QLabel *label : monitor.Label1)
+            foreColor(label, c);
+        foreColor(roller.cmbBP1, c);
+        foreColor(named(*this, "Label6_0"), c);
+        foreColor(named(*this, "Label6_1"), c);
+        for (QLineEdit *name : sheet.TxtS)
+            foreColor(name, c);
+        monitor.Grd->setForeColor(c);
+        foreColor(sheet.Label4[0], c);
+        foreColor(sheet.Label4[1], c);
+        foreColor(roller.Text2, c);
+    } else if (index == 1) {
+        foreColor(named(*this, "Text3"), c);
+        foreColor(combat.cmbW, c);
+        foreColor(combat.cmbM, c);
+        P.thaum().applyHighlightColor(c);
+        P.necro().applyHighlightColor(c);
+        for (QComboBox *level : sheet.Combo1)
+            foreColor(level, c);
+        foreColor(roller.cmbBP1, c);
+        monitor.Grd->setForeColorFixed(c);
+        foreColor(named(*this, "lblClip"), c);
+        foreColor(named(*this, "lblRate"), c);
+        foreColor(named(*this, "Label6_2"), c);
+        foreColor(combat.list3, c);
+        foreColor(combat.list4, c);
+        foreColor(monitor.Text2, c);
+        for (GridView *grid : weap.LstFire)
+            grid->setForeColorFixed(c);
+    } else {
+        for (QCheckBox *box : sheet.Chk1)
+            backColor(box, c);
+        for (QLineEdit *name : sheet.TxtA)
+            backColor(name, c);
+        for (QLineEdit *name : sheet.TxtS)
+            backColor(name, c);
+        for (QLineEdit *name : sheet.Txtm)
+            backColor(name, c);
+        backColor(named(*this, "Text3"), c);
+        P.thaum().applyInputBackground(c);
+        P.necro().applyInputBackground(c);
+        backColor(combat.cmbW, c);
+        backColor(combat.cmbM, c);
+        backColor(roller.cmbBP1, c);
+        backColor(named(*this, "Label6_2"), c);
+        for (QComboBox *level : sheet.Combo1)
+            backColor(level, c);
+        backColor(roller.Text2, c);
+        backColor(combat.list3, c);
+        backColor(combat.list4, c);
+        for (GridView *grid : weap.LstFire) {
+            grid->setBackColorBkg(c);
+            grid->setBackColor(c);
+        }
+    }
+
+    LoadWeapons();
+    AssignWeapons(*this);
+    if (isVisible())
+        focusActionList();
+    setNormalPointer();
+}
+
+void PickBackground(frmMain &w)
+{
+    FileDialog dialog;
+    dialog.setFolder(programFolder() + QLatin1Char('/'));
+    dialog.setFileName(QString());
+    dialog.setTitle(QStringLiteral("Select Background Graphic"));
+    dialog.addFilter(QStringLiteral("Picture Files (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif"));
+    dialog.setSaveMode(false);
+    dialog.setOption(FileDialog::MustExist);
+    QString chosen;
+    if (dialog.show(&w) == FileDialog::Chosen && !trimBlanks(dialog.fileName()).isEmpty())
+        chosen = dialog.path();
+    if (!trimBlanks(chosen).isEmpty())
+        w.M.BackgroundPath = chosen;
+    w.ApplyBackground();
+}
+
+void buildAppearanceMenu(frmMain &w)
+{
+    QMenu *options = w.mnuOptions;
+    QAction *mnuHTML = options->addAction(QStringLiteral("&HTML Header/Footer"));
+    mnuHTML->setObjectName(QStringLiteral("mnuHTML"));
+    QObject::connect(mnuHTML, &QAction::triggered, &w, [&w] { mnuHTML_Click(w); });
+    options->addSeparator();
+    QMenu *screen = options->addMenu(QStringLiteral("&Screen"));
+    screen->setObjectName(QStringLiteral("mnuScreen"));
+    QAction *mnuBackg = screen->addAction(QStringLiteral("Background"));
+    mnuBackg->setObjectName(QStringLiteral("mnuBackg"));
+    QObject::connect(mnuBackg, &QAction::triggered, &w, [&w] { PickBackground(w); });
+    QMenu *text = screen->addMenu(QStringLiteral("Text"));
+    text->setObjectName(QStringLiteral("mnuText"));
+    // The program has no font setting and no way to apply the input background again: both do nothing.
+    text->addAction(QStringLiteral("Font"))->setObjectName(QStringLiteral("mnuFont"));
+    QAction *mnuTextC = text->addAction(QStringLiteral("Color"));
+    mnuTextC->setObjectName(QStringLiteral("mnuTextC"));
+    QObject::connect(mnuTextC, &QAction::triggered, &w, [&w] { w.Colors(0); });
+    QAction *mnuHIgh = text->addAction(QStringLiteral("Highlight Color"));
+    mnuHIgh->setObjectName(QStringLiteral("mnuHIgh"));
+    QObject::connect(mnuHIgh, &QAction::triggered, &w, [&w] { w.Colors(1); });
+    text->addAction(QStringLiteral("Background Color"))->setObjectName(QStringLiteral("mnuBackC"));
+
+    // "&Save to Clipboard": below the result box, at its right end.
+    auto *cmdSend = new QPushButton(QStringLiteral("&Save to Clipboard"), w.client);
+    cmdSend->setObjectName(QStringLiteral("cmdSend"));
+    setTwipsGeometry(cmdSend, 7070, 5860, 1800, 330);
+    QObject::connect(cmdSend, &QPushButton::clicked, &w, [&w] { cmdSend_Click(w); });
+}
 
 } // namespace vantry

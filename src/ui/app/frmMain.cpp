@@ -1,6 +1,7 @@
 #include "ui/app/frmMain.h"
 
 #include "core/text/TextRules.h"
+#include "ui/app/Appearance.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmAbout.h"
 #include "ui/app/frmSplash.h"
@@ -69,6 +70,7 @@ void frmMain::buildMenus()
 
     mnuOptions = menuBar()->addMenu(QStringLiteral("&Options"));
     sheet.buildMenu(mnuOptions);
+    buildAppearanceMenu(*this);
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuAbout = mnuHelp->addAction(QStringLiteral("&About"));

@@ -1,20 +1,56 @@
-// The HTML post settings window.
+// The HTML post's settings window ("HTML Information") and the main window's two commands of the
+// post: "&Save to Clipboard" puts the last result, wrapped in the character's HTML settings, on the
+// clipboard; Options > "&HTML Header/Footer" edits those settings (M.HtmlPost). The window keeps
+// nothing of its own: it shows the current settings when it loads and unloads itself on OK.
 #pragma once
 
 #include <QDialog>
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
 
 namespace vantry {
 
 class Program;
+class frmMain;
 
 class frmHTML : public QDialog
 {
     Q_OBJECT
 public:
     explicit frmHTML(Program &program, QWidget *parent = nullptr);
+    ~frmHTML() override;
+
+    // The window while it is loaded, else nullptr.
+    static frmHTML *loaded();
+
+    std::array<QLabel *, 9> Label1 {}; // the HTML spelled out around the boxes
+    std::array<QPlainTextEdit *, 5> Text1 {}; // picture, font name, colour, size, text
+    std::array<QCheckBox *, 3> Check1 {}; // "Bold", "Italic", "Center"
+    QPushButton *cmdOK = nullptr;
+
+    void Form_Load();
+    void Check1_Click(int index);
+    void Text1_KeyPress(int index, int &keyAscii);
+    void cmdOK_Click();
+
+    // A box's text with the program's CR LF line breaks, and setting it from such a text.
+    QString boxText(int index) const;
+    void setBoxText(int index, const QString &text);
+
+protected:
+    void reject() override; // no close box and no Cancel: only OK closes the window
 
 private:
     Program &P;
 };
+
+// "&Save to Clipboard": the post on the clipboard, then the result box emptied.
+void cmdSend_Click(frmMain &w);
+// Options > "&HTML Header/Footer": the window with the main window's background, shown modally.
+void mnuHTML_Click(frmMain &w);
 
 } // namespace vantry

@@ -1,0 +1,76 @@
+#include "ui/platform/GraphicalCheck.h"
+
+#include "ui/platform/GraphicalOption.h"
+
+#include <QPainter>
+
+namespace vantry {
+
+void GraphicalCheck::setPictures(const QPixmap &normal, const QPixmap &pressed)
+{
+    m_normal = normal;
+    m_pressed = pressed;
+    update();
+}
+
+void GraphicalCheck::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const bool down = isChecked() || isDown();
+    const QPixmap &picture = down ? m_pressed : m_normal;
+    if (!picture.isNull())
+        p.drawPixmap(rect(), picture);
+    else
+        p.fillRect(rect(), palette().color(down ? QPalette::Mid : QPalette::Button));
+    p.setPen(down ? palette().color(QPalette::Dark) : palette().color(QPalette::Light));
+    p.drawLine(0, 0, width() - 1, 0);
+    p.drawLine(0, 0, 0, height() - 1);
+    p.setPen(down ? palette().color(QPalette::Light) : palette().color(QPalette::Shadow));
+    p.drawLine(width() - 1, 0, width() - 1, height() - 1);
+    p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    p.setPen(palette().color(QPalette::ButtonText));
+    p.setFont(font());
+    p.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextShowMnemonic, text());
+}
+
+namespace {
+
+void givePictures(QWidget *button)
+{
+    const QPixmap normal = normalPicture(button);
+    const QPixmap pressed = downPicture(button);
+    if (auto *check = qobject_cast<GraphicalCheck *>(button))
+        check->setPictures(normal, pressed);
+    else if (auto *option = qobject_cast<GraphicalOption *>(button))
+        option->setPictures(normal, pressed);
+}
+
+} // namespace
+
+void setNormalPicture(QWidget *button, const QPixmap &picture)
+{
+    if (!button)
+        return;
+    button->setProperty("NormalPicture", picture);
+    givePictures(button);
+}
+
+void setDownPicture(QWidget *button, const QPixmap &picture)
+{
+    if (!button)
+        return;
+    button->setProperty("DownPicture", picture);
+    givePictures(button);
+}
+
+QPixmap normalPicture(const QWidget *button)
+{
+    return button ? button->property("NormalPicture").value<QPixmap>() : QPixmap();
+}
+
+QPixmap downPicture(const QWidget *button)
+{
+    return button ? button->property("DownPicture").value<QPixmap>() : QPixmap();
+}
+
+} // namespace vantry
