@@ -465,4 +465,4 @@ void TestManeuvers::meleeTexts()
 }
 
 QTEST_GUILESS_MAIN(TestManeuvers)
-#include "tst_maneuvers.moc"
+#include "tst_maneuverrules.moc"
