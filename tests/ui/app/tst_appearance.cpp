@@ -1,0 +1,263 @@
+// The appearance of a started program: the background picture on its windows, the stored colours
+// on their controls and through the menu, the pressed-state picture, and Options > Screen.
+#include <QTest>
+
+#include "support/TestSupport.h"
+#include "ui/app/Appearance.h"
+#include "ui/app/frmMain.h"
+#include "ui/combat/frmThaum.h"
+#include "ui/combat/frmWeap.h"
+#include "ui/monitor/frmCombat.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/GraphicalCheck.h"
+#include "ui/platform/GridView.h"
+#include "ui/platform/ProgramFolder.h"
+#include "ui/roller/frmHTML.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+using namespace vantry;
+using namespace vantry::test;
+
+namespace {
+
+QByteArray picture(int width, int height, const char *format, QColor colour = Qt::gray)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A settings file that gives only the background (line 13) and the three colours (14 to 16).
+QByteArray settingsWith(const QString &background, qint32 text, qint32 highlight, qint32 input)
+{
+    QByteArray out;
+    for (int i = 0; i < 12; ++i)
+        out += "\r\n";
+    out += background.toUtf8() + "\r\n";
+    for (qint32 c : {text, highlight, input})
+        out += ' ' + QByteArray::number(c) + " \r\n";
+    return out;
+}
+
+QStringList texts(const QList<QAction *> &actions)
+{
+    QStringList out;
+    for (const QAction *a : actions)
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+QAction *action(QMenu *menu, const QString &text)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->text() == text)
+            return a;
+        if (a->menu())
+            if (QAction *inner = action(a->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+constexpr qint32 kText = 0x112233, kHigh = 0x000080, kInput = 0xE0F0FF;
+
+} // namespace
+
+class tst_Appearance : public QObject
+{
+    Q_OBJECT
+private slots:
+    void optionsMenuOrder()
+    {
+        ProgramFixture f;
+        f.start();
+        frmMain &w = f.program->main();
+        const QStringList options = texts(w.mnuOptions->actions());
+        const qsizetype bench = options.indexOf(QStringLiteral("&Benchmark"));
+        QVERIFY(bench >= 0);
+        QCOMPARE(options.mid(bench, 4),
+                 (QStringList {"&Benchmark", "&HTML Header/Footer", "-", "&Screen"}));
+        QMenu *screen = w.mnuOptions->actions()[bench + 3]->menu();
+        QVERIFY(screen);
+        QCOMPARE(texts(screen->actions()), (QStringList {"Background", "Text"}));
+        QCOMPARE(texts(screen->actions()[1]->menu()->actions()),
+                 (QStringList {"Font", "Color", "Highlight Color", "Background Color"}));
+    }
+
+    void withoutPicturesEverythingKeepsItsDesign()
+    {
+        ProgramFixture f;
+        f.start();
+        frmMain &w = f.program->main();
+        QCOMPARE(w.M.BackgroundPath, programFile(QStringLiteral("background.jpg")));
+        QVERIFY(w.backgroundPicture().isNull());
+        QVERIFY(!w.client->autoFillBackground());
+        for (QRadioButton *option : w.sheet.optA) {
+            QVERIFY(normalPicture(option).isNull());
+            QVERIFY(downPicture(option).isNull());
+        }
+        QVERIFY(downPicture(w.roller.chkShow).isNull());
+    }
+
+    void picturesReachTheirWindowsAndButtons()
+    {
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("background.jpg"), picture(40, 30, "JPG"));
+        // Only the name ends in ".sys": any picture format is read.
+        f.writeProgramFile(QStringLiteral("Vantry.sys"), picture(12, 10, "PNG", Qt::darkRed));
+        f.start();
+        frmMain &w = f.program->main();
+        QCOMPARE(w.backgroundPicture().size(), QSize(40, 30));
+        QCOMPARE(w.client->palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
+        QCOMPARE(f.program->weap().palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
+        QVERIFY(!w.sheet.frT[0]->palette().brush(QPalette::Window).texture().isNull());
+        QVERIFY(!f.program->combat().Image1->pixmap().isNull());
+        QCOMPARE(normalPicture(w.sheet.optA[6]).size(), QSize(40, 30));
+        QCOMPARE(downPicture(w.roller.chkShow).size(), QSize(12, 10));
+        QCOMPARE(downPicture(w.sheet.optA[0]).size(), QSize(12, 10));
+        QCOMPARE(downPicture(w.sheet.Chk1[38]).size(), QSize(12, 10));
+        QCOMPARE(downPicture(w.roller.optHealth[5]).size(), QSize(12, 10));
+
+        // The HTML settings window, loaded later, takes both pictures as it loads.
+        frmHTML &html = f.program->html();
+        QCOMPARE(html.palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
+        for (QCheckBox *box : html.Check1)
+            QCOMPARE(downPicture(box).size(), QSize(12, 10));
+    }
+
+    void pickBackground_data()
+    {
+        QTest::addColumn<QString>("choice"); // a file of the program folder; empty cancels
+        QTest::addColumn<QByteArray>("bytes"); // what the chosen file holds; empty: a folder of that name
+        QTest::addColumn<bool>("taken"); // the name becomes BackgroundPath
+        QTest::addColumn<QSize>("shown"); // the picture shown afterwards
+
+        QTest::newRow("a picture") << "castle.bmp" << picture(20, 10, "BMP") << true << QSize(20, 10);
+        QTest::newRow("cancelled: the same background again") << QString() << QByteArray() << false << QSize(40, 30);
+        QTest::newRow("not a picture: the name is stored, the look stays")
+            << "notes.jpg" << QByteArray("plain text, not a picture") << true << QSize(40, 30);
+        QTest::newRow("a folder named like a picture") << "dir.jpg" << QByteArray() << true << QSize(40, 30);
+    }
+
+    void pickBackground()
+    {
+        QFETCH(QString, choice);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, taken);
+        QFETCH(QSize, shown);
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("background.jpg"), picture(40, 30, "JPG"));
+        f.start();
+        frmMain &w = f.program->main();
+        const QString before = w.M.BackgroundPath;
+        const QString path = QDir(f.programFolder()).filePath(choice);
+        if (choice.isEmpty()) {
+            f.dialog->cancel();
+        } else {
+            if (bytes.isEmpty())
+                QDir(f.programFolder()).mkdir(choice);
+            else
+                f.writeProgramFile(choice, bytes);
+            f.dialog->choose(path);
+        }
+        action(w.mnuOptions, QStringLiteral("Background"))->trigger();
+
+        const FileDialogRequest r = f.dialog->lastRequest();
+        QCOMPARE(r.title, QStringLiteral("Select Background Graphic"));
+        QCOMPARE(r.filters, QStringList {QStringLiteral("Picture Files (*.jpg;*.bmp;*.gif)|*.jpg;*.bmp;*.gif")});
+        QCOMPARE(r.folder, programFolder() + QLatin1Char('/'));
+        QVERIFY(r.fileName.isEmpty());
+        QVERIFY(!r.saveMode);
+        QVERIFY(r.options[0]);
+        QCOMPARE(w.M.BackgroundPath, taken ? path : before);
+        QCOMPARE(w.backgroundPicture().size(), shown);
+        QCOMPARE(normalPicture(w.sheet.optA[0]).size(), shown);
+    }
+
+    void storedColoursOnTheirControls()
+    {
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWith(QString(), kText, kHigh, kInput));
+        f.start();
+        frmMain &w = f.program->main();
+        frmCombat &monitor = f.program->combat();
+        frmWeap &weap = f.program->weap();
+        QCOMPARE(foreColor(w.sheet.lblMax), kText);
+        QCOMPARE(foreColor(w.sheet.Label4[1]), kText);
+        QCOMPARE(foreColor(w.sheet.Chk1[0]), kText);
+        QCOMPARE(foreColor(w.sheet.optA[3]), kText);
+        QCOMPARE(foreColor(weap.Label1_22), kText);
+        QCOMPARE(weap.LstFire[0]->grid().ForeColor(), kText);
+        QCOMPARE(weap.LstFire[1]->grid().ForeColorFixed(), kHigh);
+        QCOMPARE(weap.LstFire[1]->grid().BackColor(), kInput);
+        QCOMPARE(monitor.Grd->grid().ForeColor(), kText);
+        QCOMPARE(monitor.Grd->grid().ForeColorFixed(), kHigh);
+        QCOMPARE(foreColor(w.combat.cmbW), kHigh);
+        QCOMPARE(w.sheet.Chk1[12]->property("vbBackColor").toInt(), kInput);
+        QCOMPARE(w.sheet.TxtA[5]->property("vbBackColor").toInt(), kInput);
+        QCOMPARE(w.combat.list4->property("vbBackColor").toInt(), kInput);
+        // Controls in the lists of colours 0 and 1 end in the highlight colour.
+        QCOMPARE(foreColor(w.sheet.Combo1[4]), kHigh);
+        QCOMPARE(foreColor(w.roller.cmbBP1), kHigh);
+        QCOMPARE(foreColor(monitor.Text2), kHigh);
+
+        // "Color" gives them the text colour until "Highlight Color" is chosen.
+        action(w.mnuOptions, QStringLiteral("Color"))->trigger();
+        QCOMPARE(foreColor(w.sheet.Combo1[0]), kText);
+        QCOMPARE(foreColor(w.roller.cmbBP1), kText);
+        QCOMPARE(foreColor(monitor.Text2), kText);
+        action(w.mnuOptions, QStringLiteral("Highlight Color"))->trigger();
+        QCOMPARE(foreColor(w.sheet.Combo1[0]), kHigh);
+        QCOMPARE(foreColor(monitor.Text2), kHigh);
+        // Background Color and Font do nothing.
+        setBackColor(w.sheet.TxtA[0], 0x123456);
+        action(w.mnuOptions, QStringLiteral("Background Color"))->trigger();
+        action(w.mnuOptions, QStringLiteral("Font"))->trigger();
+        QCOMPARE(w.sheet.TxtA[0]->property("vbBackColor").toInt(), 0x123456);
+    }
+
+    void highlightMarksTheCarriedWeaponsAgain()
+    {
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWith(QString(), kText, kHigh, kInput));
+        f.start();
+        frmMain &w = f.program->main();
+        frmWeap &weap = f.program->weap();
+        QVERIFY(weap.LstFire[0]->grid().Rows() > 1);
+        weap.setMarked(0, 1, true);
+        const QString item = weap.LstFire[0]->grid().TextMatrix(1, 0);
+        w.combat.cmbW->addItem(item);
+        weap.unmarkAll();
+        action(w.mnuOptions, QStringLiteral("Highlight Color"))->trigger();
+        QVERIFY(weap.isMarked(0, 1));
+    }
+
+    void menuColoursWithoutSettingsAreTheDesigns()
+    {
+        ProgramFixture f;
+        f.start();
+        frmMain &w = f.program->main();
+        action(w.mnuOptions, QStringLiteral("Color"))->trigger();
+        QCOMPARE(foreColor(w.sheet.lblMax), qint32(0x80000008u));
+        action(w.mnuOptions, QStringLiteral("Highlight Color"))->trigger();
+        QCOMPARE(foreColor(w.combat.cmbW), qint32(0x8000000Du));
+    }
+};
+
+QTEST_MAIN(tst_Appearance)
+#include "tst_appearance.moc"
