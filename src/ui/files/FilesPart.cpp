@@ -78,11 +78,6 @@ void FilesPart::blankSheet()
     w.Command9_Click();
 }
 
-void FilesPart::mnuExport_Click()
-{
-    // The text export is not built yet.
-}
-
 void FilesPart::mnuRecent_Click(int index)
 {
     if (index < 1 || index > 4)

@@ -1,9 +1,10 @@
 // The File menu of the main window and what it drives: a new blank sheet, Open and Import through
-// the file dialog, Save and Save As, the four recent files, the remembered folder of sheets, and the
-// two halves of a sheet file's trip between the window and the disk (the window's controls read into
-// a plain sheet for a save, a read sheet applied to the controls in the order that fires their
-// handlers for an open). The opener itself is frmMain::cmdOK_Click (SheetOpen.cpp); the settings
-// file is frmMain::ReadSettings / SaveSettings (Settings.cpp).
+// the file dialog, Save and Save As, the text export, the four recent files, the remembered folder
+// of sheets, and the two halves of a sheet file's trip between the window and the disk (the
+// window's controls read into a plain sheet for a save or an export, a read or imported sheet
+// applied to the controls in the order that fires their handlers for an open). The opener itself is
+// frmMain::cmdOK_Click (SheetOpen.cpp); the settings file is frmMain::ReadSettings / SaveSettings
+// (Settings.cpp).
 #pragma once
 
 #include "core/files/ChrSheet.h"
@@ -50,11 +51,15 @@ public:
     void mnuImport_Click() { Lload(1); }
     void mnuSave_Click() { cmdSaver_Click(); }
     void mnuSaveA_Click() { cmdSave_Click(); }
-    void mnuExport_Click();
+    void mnuExport_Click() { ExportSheet(); }
     void mnuRecent_Click(int index);
 
     // The Open (mode 0) and Import (any other mode) dialog, then the open of the chosen file.
     void Lload(int mode);
+    // The text export: asks for the file, then writes the sheet on screen there as plain text. A
+    // file that cannot be written is reported in a message box. The action list takes the focus
+    // afterwards, unless the dialog was cancelled.
+    void ExportSheet();
     // Save As: asks for the file, then writes the sheet there.
     void cmdSave_Click();
     // Save: writes the sheet on screen to SheetPath; nothing while SheetPath is blank. True when the
@@ -82,6 +87,9 @@ public:
     // discipline-based blood-target list. False when the sheet names a picture that exists but
     // cannot be loaded: the open then fails.
     bool applySheet(const ChrReadResult &read);
+    // Puts the fields an import of a plain-text sheet fills into their boxes (TxtC 0..5, Txt 0..38,
+    // the discipline and background rows, the merits and flaws, TxtV 0..4); nothing else changes.
+    void applyImport(const ChrSheet &imported);
     // The steps every successful open ends with. False when a value overflows: the open then fails.
     bool commonTail();
     // The blank sheet, with the steps of it that reach the weapon lists and the discipline windows.

@@ -1,9 +1,13 @@
 // The sheet opener: the steps before a sheet file is read (specialties, sheet path, remembered
 // folder, character key, weapon choices), the read sheet applied to the window in the order that
 // runs the handlers an open runs, and the common tail that makes the rest of the program follow the
-// new character. A failed open leaves the blank sheet and no sheet path, without a message.
+// new character. A plain-text sheet from the character generator is imported instead: its fields go
+// into the plain boxes and the same common tail follows. A failed open leaves the blank sheet and no
+// sheet path, without a message.
 #include "core/app/Clock.h"
 #include "core/files/SheetPaths.h"
+#include "core/files/VtmImport.h"
+#include "core/sheet/Traits.h"
 #include "core/sheet/Clans.h"
 #include "core/sheet/LevelCombos.h"
 #include "core/text/Numbers.h"
@@ -129,10 +133,22 @@ void frmMain::cmdOK_Click()
     };
 
     if (isImportPath(M.SheetPath)) {
-        // The import of plain-text sheets is not built yet: such a file opens as a failed import
-        // does (the blank sheet under HoldEvents keeps the chosen action).
+        // The blank sheet under HoldEvents keeps the chosen action.
         M.HoldEvents = 1;
-        failed();
+        const PaintsHeldBack held(client);
+        files.blankSheet();
+        const VtmImportResult imported = importVtmFile(M.SheetPath);
+        if (!imported.ok) {
+            failed();
+            return;
+        }
+        files.applyImport(imported.sheet);
+        M.HoldEvents = 0;
+        // An imported sheet has no sheet file until Save As names one; the recent files take the
+        // imported path from txtFile.
+        M.SheetPath.clear();
+        if (!files.commonTail())
+            failed();
         return;
     }
 
@@ -232,6 +248,26 @@ bool FilesPart::applySheet(const ChrReadResult &read)
     }
     refill(w.roller.cmbBP1, targets);
     return true;
+}
+
+void FilesPart::applyImport(const ChrSheet &c)
+{
+    SheetPart &s = w.sheet;
+    // Plain boxes only: the clan and generation lists stay unselected, so no handler runs.
+    for (int i = 0; i < 6; ++i)
+        setBoxText(s.TxtC[i], c.TxtC[size_t(i)]);
+    for (int i = 0; i < kTraitBoxCount; ++i)
+        setBoxText(s.Txt[i], c.Txt[size_t(i)]);
+    for (int k = 0; k < 13; ++k) {
+        setBoxText(s.TxtS[k], c.TxtS[size_t(k)]);
+        setBoxText(s.TxtS1[k], c.TxtS1[size_t(k)]);
+        setBoxText(s.Txtm[k], c.Txtm[size_t(k)]);
+        setBoxText(s.TxtB[k], c.TxtB[size_t(k)]);
+    }
+    for (int k = 0; k < 16; ++k)
+        setBoxText(s.TxtMF[k], c.TxtMF[size_t(k)]);
+    for (int i = 0; i < 5; ++i)
+        setBoxText(s.TxtV[i], c.TxtV[size_t(i)]);
 }
 
 bool FilesPart::commonTail()

@@ -386,7 +386,8 @@ private slots:
         for (int i = 0; i < 4096; ++i)
             garbage += char((i * 7919 + 13) % 256);
         QTest::newRow("binary garbage") << garbage << "garbage.chr";
-        QTest::newRow("a plain-text sheet to import") << golden() << "anne.txt";
+        QTest::newRow("a plain-text sheet that does not import")
+            << QByteArray("Name: Anne\r\nDisciplines\r\nCelerity  :  2  Herd  1\r\n") << "anne.txt";
         QByteArray notPicture = golden();
         notPicture.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-@SHEETS@/anne.chr\"");
         QTest::newRow("a picture that is no picture") << notPicture << "anne.chr";

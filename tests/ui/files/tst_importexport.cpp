@@ -1,0 +1,406 @@
+// Importing a generator's plain-text sheet and exporting the sheet as text through the File menu of
+// a started program: the imported fields on the window and the open's common tail after them,
+// damaged imports, the golden export byte for byte, a cancelled and an unwritable export.
+#include <QTest>
+
+#include "core/app/Clock.h"
+#include "support/TestSupport.h"
+#include "ui/app/frmMain.h"
+#include "ui/combat/frmNecro.h"
+#include "ui/combat/frmThaum.h"
+#include "ui/platform/ProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace vantry;
+using namespace vantry::test;
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray testData(const char *name)
+{
+    return fileBytes(QStringLiteral(VANTRY_TEST_DATA "/") + QLatin1String(name));
+}
+
+QList<QByteArray> settingsLines()
+{
+    QList<QByteArray> lines = fileBytes(programFile(QStringLiteral("Quorrel.sys"))).split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QByteArray &l : lines)
+        l.chop(1); // the CR
+    return lines;
+}
+
+PathTableRow pathRow(const char *path, const char *power, const char *level)
+{
+    PathTableRow r;
+    r.field[0] = QString::fromUtf8(path);
+    r.field[1] = QString::fromUtf8(power);
+    r.field[2] = QString::fromUtf8(level);
+    return r;
+}
+
+// A started program with pinned clocks, a folder for files and the golden sheet opened.
+struct Window
+{
+    ProgramFixture f;
+    QTemporaryDir files;
+    ScriptedClock opened { QDateTime(QDate(2024, 2, 29), QTime(13, 14, 15)) };
+    frmMain *w = nullptr;
+    QString good;
+
+    Window()
+    {
+        f.program->clock = std::make_unique<ScriptedClock>(QDateTime(QDate(2024, 3, 7), QTime(21, 5, 9)));
+        f.start();
+        w = &f.program->main();
+        w->files.clock = &opened;
+        good = put(QStringLiteral("good.chr"), testData("golden.chr"));
+        w->sheet.txtFile->setText(good);
+        w->cmdOK_Click();
+    }
+    QString path(const QString &name) const { return QDir(files.path()).filePath(name); }
+    QString put(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(bytes);
+        return path(name);
+    }
+    void import(const QString &p)
+    {
+        f.dialog->choose(p);
+        w->files.mnuImport->trigger();
+    }
+    void exportTo(const QString &p)
+    {
+        f.dialog->choose(p);
+        w->files.mnuExport->trigger();
+    }
+    QString recent(int i) const { return w->files.recentCaption(i); }
+    // The window active and the focus in a box, so that a move of the focus shows.
+    void focusOn(QWidget *box)
+    {
+        w->show();
+        QApplication::setActiveWindow(w);
+        box->setFocus();
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+};
+
+// The sheet of the golden export on the window, as a user would have filled it.
+void fillGoldenExportSheet(frmMain &w)
+{
+    SheetPart &s = w.sheet;
+    Module1 &M = w.M;
+    M.ThaumTable[1] = pathRow("Path of Blood", "Taste", "1");
+    M.ThaumTable[2] = pathRow("Path of Blood", "Scent", "2");
+    M.ThaumTable[3] = pathRow("Path of Blood", " Theft of Vitae ", "3");
+    M.ThaumTable[11] = pathRow("Movement of the Mind", "Lift", "1");
+    M.NecroTable[7] = pathRow("Bone Path", "Spectral Body", "2");
+
+    w.files.mnuBlank->trigger();
+    s.cmbClan->setCurrentIndex(s.cmbClan->findText(QStringLiteral(" Brujah")));
+    s.Combo2->setCurrentIndex(s.Combo2->findText(QStringLiteral("12th")));
+    const QStringList demographics
+        = { QString::fromUtf8(" Anne Lef\u00e8vre"), " Brujah", " 12", " Survivor", "Bravo ", "Ex-cop", "Humanity",
+              "120", " 25" };
+    for (int i = 0; i < 9; ++i)
+        s.TxtC[i]->setText(demographics[i]);
+    const char *ratings[45] = { "3", "2 dots", "3", "2", "1", "2", "3", "2", "2", // attributes
+        "1", "2", "3", "2", "", "1", "x", "1", "2", "1", // talents
+        "", "0", "1", "", "2", "1", "", "", "2", "", // skills
+        " 4", "", "", "1", "", "", "", "2", "", "", // knowledges
+        "2", "5", "", "", "", "" }; // custom abilities
+    for (int i = 0; i < 45; ++i)
+        s.Txt[i]->setText(QString::fromLatin1(ratings[i]));
+    s.TxtA[0]->setText(QStringLiteral("Pool"));
+    s.TxtA[2]->setText(QStringLiteral("Tarot"));
+    s.TxtS[0]->setText(QStringLiteral("Celerity"));
+    s.TxtS1[0]->setText(QStringLiteral("2"));
+    s.TxtS[1]->setText(QStringLiteral(" Thaumaturgy "));
+    s.TxtS1[1]->setText(QStringLiteral("3"));
+    s.TxtS[5]->setText(QStringLiteral("Potence"));
+    const QStringList virtues = { "3", "4", "2", "5", "6", "10", "1" };
+    for (int i = 0; i < 7; ++i)
+        s.TxtV[i]->setText(virtues[i]);
+    s.Txtm[0]->setText(QStringLiteral("Resources"));
+    s.TxtB[0]->setText(QStringLiteral("3"));
+    s.Txtm[1]->setText(QStringLiteral("Contacts"));
+    s.TxtB[1]->setText(QStringLiteral("2"));
+    s.Txtm[9]->setText(QStringLiteral("Herd"));
+    s.TxtMF[0]->setText(QStringLiteral("Acute Sense (1)"));
+    s.TxtMF[3]->setText(QStringLiteral("Dark Secret (-1)"));
+    s.TxtHst->setPlainText(QString::fromUtf8("Line one\nLine two\nCaf\u00e9"));
+    w.P.thaum().setLevelText(0, QStringLiteral("3"));
+    w.P.thaum().setLevelText(2, QStringLiteral("1"));
+    w.P.necro().setLevelText(1, QStringLiteral("2"));
+}
+
+// Every field of the sheet that an open fills is empty.
+void checkBlankSheet(const frmMain &w)
+{
+    for (const QLineEdit *t : w.sheet.TxtC)
+        QVERIFY(t->text().isEmpty());
+    for (const QLineEdit *t : w.sheet.Txt)
+        QVERIFY(t->text().isEmpty());
+    for (int k = 0; k < 13; ++k)
+        QVERIFY(w.sheet.TxtS[k]->text().isEmpty() && w.sheet.TxtS1[k]->text().isEmpty());
+    for (int k = 0; k < 16; ++k)
+        QVERIFY(w.sheet.Txtm[k]->text().isEmpty() && w.sheet.TxtB[k]->text().isEmpty()
+            && w.sheet.TxtMF[k]->text().isEmpty());
+    for (const QLineEdit *t : w.sheet.TxtV)
+        QVERIFY(t->text().isEmpty());
+    QVERIFY(w.sheet.TxtHst->toPlainText().isEmpty());
+    QCOMPARE(w.sheet.Combo2->currentIndex(), -1);
+    QVERIFY(w.sheet.cmbClan->currentText().isEmpty());
+    for (const QString &s : w.M.Specialties)
+        QVERIFY(s.isEmpty());
+    QCOMPARE(w.combat.cmbW->count(), 0);
+    QCOMPARE(w.combat.cmbM->count(), 0);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(w.P.thaum().levelText(i).isEmpty());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(w.P.necro().levelText(i).isEmpty());
+}
+
+QByteArray disciplineRows(int n)
+{
+    QByteArray b = "Name: Anne\r\nDisciplines  Backgrounds\r\n";
+    for (int i = 0; i < n; ++i)
+        b += "Power" + QByteArray::number(i) + "  :  1  Herd  :  1\r\n";
+    return b;
+}
+
+} // namespace
+
+class tst_ImportExport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void importFillsTheWindow()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        SheetPart &s = w.sheet;
+        const QList<QByteArray> settingsBefore = settingsLines();
+        const QString caption = w.windowTitle();
+        const QString p = t.put(QStringLiteral("anne.txt"), testData("vtmchar_sheet.txt"));
+        t.import(p);
+
+        QCOMPARE(t.f.dialog->lastRequest().title, QStringLiteral("Import a VtMChar ASCII Sheet"));
+        // The fields the import fills.
+        QCOMPARE(s.TxtC[0]->text(), QString::fromUtf8(" Anne-Marie Lef\u00e8vre"));
+        QCOMPARE(s.TxtC[1]->text(), QStringLiteral("Brujah"));
+        QCOMPARE(s.TxtC[2]->text(), QStringLiteral("12th"));
+        QCOMPARE(s.TxtC[5]->text(), QStringLiteral("Ex-cop"));
+        QCOMPARE(s.Txt[0]->text(), QStringLiteral("3"));
+        QCOMPARE(s.Txt[14]->text(), QStringLiteral("1")); // Acting fills Expression
+        QCOMPARE(s.Txt[20]->text(), QString()); // Repair 0
+        QCOMPARE(s.Txt[29]->text(), QStringLiteral("2")); // Bureaucracy
+        QCOMPARE(s.TxtS[2]->text(), QStringLiteral("Thaumaturgy"));
+        QCOMPARE(s.TxtS1[2]->text(), QStringLiteral("3"));
+        QCOMPARE(s.Txtm[0]->text(), QStringLiteral("Resources"));
+        QCOMPARE(s.TxtB[0]->text(), QStringLiteral("3"));
+        QCOMPARE(s.TxtB[1]->text(), QString());
+        QCOMPARE(s.TxtMF[1]->text(), QStringLiteral("Dark Secret (-1)"));
+        const QStringList pools = { "3", "4", "2", "5", "7", "", "" };
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(s.TxtV[i]->text(), pools[i]);
+        // What the blank sheet left: no clan or generation chosen, nothing of the sheet opened before.
+        QCOMPARE(s.cmbClan->currentText(), QString());
+        QCOMPARE(s.Combo2->currentIndex(), -1);
+        QVERIFY(s.TxtA[0]->text().isEmpty() && s.TxtC[6]->text().isEmpty() && s.TxtC[7]->text().isEmpty());
+        QVERIFY(s.TxtHst->toPlainText().isEmpty());
+        QVERIFY(w.M.Specialties[11].isEmpty());
+        QCOMPARE(w.combat.cmbW->count(), 0);
+        QVERIFY(w.P.thaum().levelText(0).isEmpty());
+        QVERIFY(s.Image3->property("Tag").toString().isEmpty());
+        QCOMPARE(w.M.CharKey, QStringLiteral("20240229131415"));
+        QCOMPARE(w.M.HoldEvents, qint16(0));
+        QVERIFY(w.M.SheetPath.isEmpty());
+        QCOMPARE(w.files.Dirlist, t.files.path());
+        QCOMPARE(w.windowTitle(), caption);
+
+        // The common tail.
+        QCOMPARE(s.TxtWW->text(), QStringLiteral("Current Willpower: 5     Current Bloodpool: "));
+        QCOMPARE(w.M.WPLeft, qint16(5));
+        QCOMPARE(w.M.BPLeft, qint16(0));
+        QCOMPARE(s.Label4[0]->text(), QStringLiteral("WP Left: 5"));
+        QCOMPARE(s.Label4[1]->text(), QStringLiteral("BP Left: 0"));
+        QCOMPARE(s.Label5->text(), QStringLiteral("5 - Certain"));
+        QCOMPARE(s.Label1[13]->text(), QStringLiteral("Conscience"));
+        QCOMPARE(s.Combo1[0]->currentIndex(), 2);
+        QCOMPARE(s.Combo1[3]->currentIndex(), 7);
+        QVERIFY(!s.cmdThaum->isHidden());
+        QCOMPARE(t.recent(1), p);
+        QCOMPARE(t.recent(2), t.good);
+        // The settings file was written before the recent list took the import.
+        QVERIFY(settingsLines() != settingsBefore);
+        QCOMPARE(settingsLines().value(17), "M" + t.good.toUtf8());
+        QVERIFY(t.f.messages->shown.isEmpty());
+
+        // No sheet file to save to until Save As names one.
+        w.files.mnuSave->trigger();
+        QCOMPARE(fileBytes(p), testData("vtmchar_sheet.txt"));
+        QCOMPARE(QDir(t.files.path()).entryList(QDir::Files).size(), 2);
+
+        // The recent entry imports it again, and so does the Open dialog.
+        w.files.mnuBlank->trigger();
+        w.files.mnuRecent[1]->trigger();
+        QCOMPARE(s.TxtC[3]->text(), QStringLiteral("Survivor"));
+        QVERIFY(w.M.SheetPath.isEmpty());
+        QCOMPARE(t.recent(1), p);
+        QCOMPARE(t.recent(2), t.good);
+        w.files.mnuBlank->trigger();
+        t.f.dialog->choose(p);
+        w.files.mnuOpen->trigger();
+        QCOMPARE(s.TxtC[4]->text(), QStringLiteral("Bravo"));
+        QVERIFY(w.M.SheetPath.isEmpty());
+    }
+
+    void importKeepsTheChosenAction()
+    {
+        // The blank sheet before an import keeps the chosen action (emptying level boxes that held
+        // a level rebuilds the action list, so the sheet before holds none).
+        Window t;
+        RollerPart &r = t.w->roller;
+        t.w->files.mnuBlank->trigger();
+        QVERIFY(r.cmbAct->count() > 3);
+        r.cmbAct->setCurrentIndex(3);
+        const QString action = r.cmbAct->currentText();
+        t.import(t.put(QStringLiteral("anne.txt"), testData("vtmchar_sheet.txt")));
+        QCOMPARE(t.w->sheet.TxtC[3]->text(), QStringLiteral("Survivor"));
+        QCOMPARE(r.cmbAct->currentText(), action);
+    }
+
+    void damagedImportsGiveTheBlankSheet_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("14 discipline rows") << disciplineRows(14) << true;
+        QTest::newRow("17 merit lines")
+            << QByteArray("Name: Anne\r\nOther Traits\r\n"
+                   + (QByteArray("Trait  :").leftJustified(50, ' ') + "Merit\r\n").repeated(17))
+            << true;
+        QTest::newRow("discipline row without a background")
+            << QByteArray("Name: Anne\r\nDisciplines\r\nCelerity  :  2  Herd  1\r\n") << true;
+        QTest::newRow("trait without a rating") << QByteArray("Name: Anne\r\nStrength:\r\n") << true;
+        QTest::newRow("far larger than a sheet") << testData("vtmchar_sheet.txt").repeated(1000) << true;
+        QTest::newRow("missing") << QByteArray() << false;
+    }
+    void damagedImportsGiveTheBlankSheet()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, exists);
+        Window t;
+        frmMain &w = *t.w;
+        QVERIFY(!w.sheet.TxtC[0]->text().isEmpty());
+        const QList<QByteArray> settingsBefore = settingsLines();
+        const qint16 wpLeft = w.M.WPLeft;
+
+        const QString p = exists ? t.put(QStringLiteral("damaged.txt"), bytes) : t.path(QStringLiteral("gone.txt"));
+        t.import(p);
+        checkBlankSheet(w);
+        QVERIFY(w.M.SheetPath.isEmpty());
+        QCOMPARE(w.M.HoldEvents, qint16(0));
+        // No common tail: the recent files, the settings file and the points left are as they were.
+        QCOMPARE(t.recent(1), t.good);
+        QVERIFY(t.recent(2).isEmpty());
+        QCOMPARE(settingsLines(), settingsBefore);
+        QCOMPARE(w.M.WPLeft, wpLeft);
+        QVERIFY(t.f.messages->shown.isEmpty());
+    }
+
+    void exportWritesTheGoldenFile()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        fillGoldenExportSheet(w);
+        QCOMPARE(w.sheet.lblMax->text(), QStringLiteral("Can use 1 per turn"));
+        // An existing file of that name is replaced whole.
+        const QString p = t.put(QStringLiteral("anne.txt"), QByteArray("old content\r\n").repeated(500));
+        t.focusOn(w.sheet.TxtC[0]);
+        t.exportTo(p);
+
+        const FileDialogRequest asked = t.f.dialog->lastRequest();
+        QCOMPARE(asked.title, QStringLiteral("Export Character As..."));
+        QCOMPARE(asked.filters, (QStringList { "Text File (*.txt)|*.txt", "All Files (*.*)|*.*" }));
+        QCOMPARE(asked.fileName, QString::fromUtf8("Anne Lef\u00e8vre"));
+        QVERIFY(asked.folder.isEmpty());
+        QVERIFY(asked.saveMode);
+        QVERIFY(asked.options[0] && asked.options[1] && asked.options[2]);
+
+        const QByteArray got = fileBytes(p);
+        const QList<QByteArray> g = got.split('\n'), want = testData("golden_export.txt").split('\n');
+        for (qsizetype i = 0; i < std::min(g.size(), want.size()); ++i)
+            QCOMPARE(g[i], want[i]); // names the first line that differs
+        QCOMPARE(got, testData("golden_export.txt"));
+        QVERIFY(t.f.messages->shown.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), w.roller.cmbAct);
+        // The export remembers nothing: the next dialog starts without a folder, the sheet path and
+        // the recent files are the open's.
+        t.f.dialog->cancel();
+        w.files.mnuExport->trigger();
+        QVERIFY(t.f.dialog->lastRequest().folder.isEmpty());
+        QVERIFY(w.M.SheetPath.isEmpty());
+        QCOMPARE(t.recent(1), t.good);
+    }
+
+    void nothingChosenWritesNothing()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        w.sheet.TxtC[0]->setText(QString());
+        t.f.dialog->cancel();
+        w.files.mnuExport->trigger();
+        QVERIFY(t.f.dialog->lastRequest().fileName.isEmpty()); // no default name for an empty name
+        t.f.dialog->choose(t.files.path(), QStringLiteral("  "));
+        w.files.mnuExport->trigger();
+        QCOMPARE(t.f.dialog->pending(), 0);
+        QCOMPARE(QDir(t.files.path()).entryList(QDir::Files), QStringList { "good.chr" });
+        QVERIFY(t.f.messages->shown.isEmpty());
+    }
+
+    void anUnwritableExportSaysSo()
+    {
+        Window t;
+        const QString gone = t.path(QStringLiteral("gone/anne.txt"));
+        t.focusOn(t.w->sheet.TxtC[0]);
+        t.exportTo(gone);
+        QCOMPARE(QApplication::focusWidget(), t.w->roller.cmbAct);
+        QCOMPARE(t.f.messages->shown.size(), 1);
+        QVERIFY(t.f.messages->shown[0].prompt.contains(gone));
+        QCOMPARE(t.f.messages->shown[0].style, int(vbCritical));
+        QVERIFY(!QFile::exists(gone));
+
+        // An existing file that cannot be replaced keeps its old content.
+        const QString p = t.put(QStringLiteral("old.txt"), "old\r\n");
+        QFile::setPermissions(t.files.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        t.exportTo(p);
+        QFile::setPermissions(t.files.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (t.f.messages->shown.size() == 1)
+            QSKIP("the folder stays writable (running as root)");
+        QCOMPARE(fileBytes(p), QByteArray("old\r\n"));
+        QCOMPARE(t.f.messages->shown.size(), 2);
+    }
+};
+
+QTEST_MAIN(tst_ImportExport)
+#include "tst_importexport.moc"
