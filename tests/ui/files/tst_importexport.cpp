@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "core/app/Clock.h"
+#include "core/files/ChrSheet.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmNecro.h"
@@ -273,6 +274,27 @@ private slots:
         w.files.mnuOpen->trigger();
         QCOMPARE(s.TxtC[4]->text(), QStringLiteral("Bravo"));
         QVERIFY(w.M.SheetPath.isEmpty());
+    }
+
+    void anImportedSheetIsSavedWhereSaveAsSays()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        const QString p = t.put(QStringLiteral("anne.txt"), testData("vtmchar_sheet.txt"));
+        t.import(p);
+        const QString copy = t.path(QStringLiteral("anne.chr"));
+        t.f.dialog->choose(copy);
+        w.files.mnuSaveA->trigger();
+        QCOMPARE(t.f.dialog->lastRequest().fileName, QString::fromUtf8("Anne-Marie Lef\u00e8vre"));
+        const ChrReadResult saved = readChrFile(copy);
+        QVERIFY(saved.ok);
+        QCOMPARE(saved.sheet.TxtC[3], QStringLiteral(" Survivor")); // the sheet file puts a blank before it
+        QCOMPARE(saved.sheet.TxtS[2], QStringLiteral("Thaumaturgy"));
+        QCOMPARE(w.M.SheetPath, copy);
+        QCOMPARE(t.recent(1), copy);
+        QCOMPARE(t.recent(2), p);
+        // The imported file itself is never written.
+        QCOMPARE(fileBytes(p), testData("vtmchar_sheet.txt"));
     }
 
     void importKeepsTheChosenAction()
