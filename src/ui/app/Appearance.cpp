@@ -34,7 +34,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMap>
 #include <QRadioButton>
+#include <QRegularExpression>
 
 namespace vantry {
 
@@ -100,6 +102,20 @@ QWidget *named(const frmMain &w, const char *name)
     return w.client->findChild<QWidget *>(QString::fromLatin1(name));
 }
 
+// The buttons of an array that another part of the program builds, in index order: those named
+// like "OptBod_3" or "OptBod3".
+QList<QWidget *> namedArray(const frmMain &w, const char *name)
+{
+    const QRegularExpression pattern(QStringLiteral("^%1_?(\\d+)$").arg(QLatin1String(name)));
+    QMap<int, QWidget *> byIndex;
+    for (QWidget *c : w.client->findChildren<QWidget *>()) {
+        const QRegularExpressionMatch m = pattern.match(c->objectName());
+        if (m.hasMatch())
+            byIndex.insert(m.captured(1).toInt(), c);
+    }
+    return byIndex.values();
+}
+
 } // namespace
 
 void frmMain::ApplyBackground()
@@ -157,10 +173,24 @@ void frmMain::SetDownColors()
     setDownPicture(roller.Check1[0], pressed);
     for (QRadioButton *option : combat.OptMnr)
         setDownPicture(option, pressed);
-    for (QCheckBox *box : combat.chkMm)
-        setDownPicture(box, pressed);
+    for (int i = 0; i < 2; ++i) {
+        setDownPicture(combat.chkMm[size_t(i)], pressed);
+        const QList<QWidget *> random = namedArray(*this, "Rnd1");
+        if (i < random.size())
+            setDownPicture(random[i], pressed);
+    }
     for (QCheckBox *box : sheet.Chk1)
         setDownPicture(box, pressed);
+    for (const char *name : {"Opttarg", "OptBod"})
+        for (QWidget *button : namedArray(*this, name))
+            setDownPicture(button, pressed);
+    const QList<QWidget *> shots = namedArray(*this, "chkP");
+    const QList<QWidget *> range = namedArray(*this, "OptRange");
+    const QList<QWidget *> position = namedArray(*this, "Optpos");
+    for (int i = 0; i < 4; ++i)
+        for (const QList<QWidget *> *list : {&shots, &range, &position})
+            if (i < list->size())
+                setDownPicture((*list)[i], pressed);
     for (QRadioButton *option : roller.optHealth)
         setDownPicture(option, pressed);
 }

@@ -132,6 +132,11 @@ private slots:
         QCOMPARE(downPicture(w.sheet.optA[0]).size(), QSize(12, 10));
         QCOMPARE(downPicture(w.sheet.Chk1[38]).size(), QSize(12, 10));
         QCOMPARE(downPicture(w.roller.optHealth[5]).size(), QSize(12, 10));
+        // The combat panels' options are found by their names.
+        auto *location = new QRadioButton(w.client);
+        location->setObjectName(QStringLiteral("OptBod_13"));
+        w.SetDownColors();
+        QCOMPARE(downPicture(location).size(), QSize(12, 10));
 
         // The HTML settings window, loaded later, takes both pictures as it loads.
         frmHTML &html = f.program->html();
