@@ -9,8 +9,6 @@ void brawlStep(frmMain &) { }
 void meleeStep(frmMain &) { }
 void firearmStep(frmMain &) { }
 
-void MeleeManeuver(frmMain &, const QString &) { }
-
 void clearFirearmOptions(frmMain &) { }
 
 } // namespace vantry

@@ -2,6 +2,7 @@
 
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
+#include "ui/combat/ManeuverPanels.h"
 #include "ui/combat/Weapons.h"
 #include "ui/platform/Twips.h"
 
@@ -104,6 +105,9 @@ void CombatPart::build(QWidget *client)
         box->hide();
     List2 = new QListWidget(Frame10);
     setTwipsGeometry(List2, 60, 1020, 4260, 2100);
+
+    buildBrawlPanel(w);
+    buildMeleePanel(w);
 
     onChoice(cmbW, w, cmbW_Click);
     onChoice(list3, w, list3_Click);

@@ -1,0 +1,173 @@
+// The brawl panel: group buttons filtering the maneuver list, and a chosen maneuver summed into the
+// panel's boxes from the character's ratings.
+#include "ui/combat/ManeuverPanels.h"
+
+#include "core/combat/Maneuvers.h"
+#include "core/roller/SortedLists.h"
+#include "core/text/Numbers.h"
+#include "ui/app/frmMain.h"
+#include "ui/combat/AttackSteps.h"
+#include "ui/combat/ManeuverPanelParts.h"
+#include "ui/platform/ControlEvents.h"
+#include "ui/platform/Twips.h"
+#include "ui/roller/RollerColours.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+namespace vantry {
+
+namespace {
+
+constexpr const char *kGroupCaptions[BrawlGroupCount] = { "All", "Athletics", "Punch", "Kick", "Throw", "Grab",
+    "Aerial Moves", "Tooth/Claw", "Do", "Block/ Dodge", "Evasions" };
+
+QString listText(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> chosen = list->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.front()->text();
+}
+
+} // namespace
+
+void buildBrawlPanel(frmMain &w)
+{
+    CombatPart &c = w.combat;
+    QWidget *panel = c.fraCombat;
+
+    auto *frame = new QGroupBox(QStringLiteral("Brawl Maneuvers"), panel);
+    frame->setObjectName(QStringLiteral("Frame4"));
+    setTwipsGeometry(frame, 60, 0, 4280, 2430);
+    for (int i = 0; i < BrawlGroupCount; ++i) {
+        QRadioButton *&button = c.OptMnr[size_t(i)];
+        if (!button)
+            button = new QRadioButton(frame);
+        button->setParent(frame);
+        button->setText(QString::fromLatin1(kGroupCaptions[i]));
+        button->setObjectName(QStringLiteral("OptMnr_%1").arg(i));
+        setTwipsGeometry(button, 90 + (i % 3) * 1395, 225 + (i / 3) * 240, 1395, 240);
+        button->show();
+        ControlEvents::on(button).mouseDown = [&w, i](int, int, int, int) { OptMnr_MouseDown(w, i); };
+    }
+    c.OptMnr[10]->setToolTip(QStringLiteral("Garou only - Sidestep attack"));
+    captionLabel(frame, QStringLiteral("Brawl Maneuver"), 90, 1200, 2000);
+    c.List1->setParent(frame);
+    c.List1->setObjectName(QStringLiteral("List1"));
+    setTwipsGeometry(c.List1, 90, 1425, 4100, 930);
+    c.List1->show();
+    // The choice is the selected entry: the focus may make an entry current without choosing it.
+    QObject::connect(c.List1, &QListWidget::itemSelectionChanged, &w, [&w] { List1_Click(w); });
+    ControlEvents::on(c.List1->viewport()).dblClick = [&w] { List1_DblClick(w); };
+
+    PanelRows rows(panel, 2460);
+    rows.text(QStringLiteral("Requirements:"), c.Txtt[0]);
+    QLabel *initiative = rows.numbers(QStringLiteral("Roll Initiative"), c.Txtt[1], c.lblCombat[0],
+        QStringLiteral(" Wits+Dexterity+mod"), QStringLiteral(" Wits+Dexterity+mod"));
+    if (!w.sheet.Label1[30])
+        w.sheet.Label1[30] = initiative;
+    c.Label1_24 = rows.numbers(QStringLiteral("Dicepool. . . . . . ."), c.Txtt[3], c.lblCombat[1],
+        QStringLiteral("Dexterity+Brawl"), QStringLiteral("Dexterity+Brawl"));
+    rows.numbers(QStringLiteral("Damage . . . . . . . . ."), c.Txtt[2], c.lblCombat[3], QStringLiteral("Strength+mod"),
+        QStringLiteral("Strength+mod"));
+    rows.numbers(QStringLiteral("Moves . . . . . . . . . ."), c.Txtt[4], c.lblCombat[2],
+        QStringLiteral("Dex+mod=steps allowed"), QStringLiteral("Dex+mod=paces / turn"));
+    rows.text(QStringLiteral("Results:"), c.Txtt[5]);
+    for (int i : { 0, 1, 2, 3, 4, 5 })
+        c.Txtt[size_t(i)]->setObjectName(QStringLiteral("Txtt_%1").arg(i));
+
+    // The "Specialization" box stands on this panel; its handler is the roller's.
+    QCheckBox *spec = w.roller.Check1[1];
+    spec->setParent(panel);
+    setTwipsGeometry(spec, 60, rows.top() + 45, 1500, 240);
+    spec->show();
+    // The initiative box of the attack roll stands at the right end of this row.
+    moveDamageCaption(c.Damge[2], panel, 1650, rows.top() + 45, 1450);
+}
+
+void OptMnr_MouseDown(frmMain &w, int index)
+{
+    CombatPart &c = w.combat;
+    if (index < 0 || index >= BrawlGroupCount)
+        return;
+    for (int i = 0; i <= 5; ++i)
+        c.Txtt[size_t(i)]->clear();
+    for (int i = 0; i <= 3; ++i)
+        c.lblCombat[size_t(i)]->clear();
+    {
+        // Emptying the list is no choice; the entries come without a selection.
+        const QSignalBlocker quiet(c.List1);
+        c.List1->clear();
+        for (const ListEntry &e : brawlManeuverEntries(w.M.Tables, index)) {
+            auto *item = new QListWidgetItem(e.text);
+            item->setData(Qt::UserRole, e.row);
+            c.List1->addItem(item);
+        }
+        c.List1->setCurrentRow(-1);
+    }
+    if (c.List1->isVisible())
+        c.List1->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < BrawlGroupCount; ++i)
+        showCaptionColor(c.OptMnr[size_t(i)], i == index ? kWhite : kBlack);
+}
+
+void List1_Click(frmMain &w)
+{
+    w.M.KeepFocus = 1;
+    w.roller.LoadDice();
+    BrawlManeuver(w, listText(w.combat.List1));
+    w.M.KeepFocus = 0;
+}
+
+void List1_DblClick(frmMain &w)
+{
+    QListWidget *list = w.combat.List1;
+    list->setCurrentRow(-1);
+    list->clearSelection();
+    w.combat.Txtt[3]->setText(QStringLiteral("0"));
+    w.roller.LoadDice();
+}
+
+void BrawlManeuver(frmMain &w, const QString &maneuver)
+{
+    Module1 &M = w.M;
+    CombatPart &c = w.combat;
+    M.KeepFocus = 1;
+    w.roller.LoadDice();
+    M.KeepFocus = 0;
+
+    const int row = findManeuverRow(M.Tables, maneuver);
+    if (row < 0)
+        return;
+    const BrawlPanelText p = brawlPanel(M.Tables.ManeuverTable[size_t(row)], maneuver, readSheetTraits(w));
+    c.Txtt[0]->setText(p.requirements);
+    c.Txtt[5]->setText(p.effects);
+    c.lblCombat[0]->setText(p.initiativeFormula);
+    c.Txtt[1]->setText(p.initiative);
+    c.Label1_24->setText(p.soak ? QStringLiteral("Dicepool to Soak") : QStringLiteral("Dicepool to Hit"));
+    c.lblCombat[3]->setText(p.damageFormula);
+    c.Txtt[2]->setText(p.damage);
+    if (p.hasDamage) {
+        for (QLabel *d : c.Damge)
+            d->setText(QStringLiteral("Brawl Damage: ") + plainNumber(p.damageSum));
+    }
+    c.lblCombat[2]->setText(p.movementFormula);
+    c.Txtt[4]->setText(p.movement);
+
+    w.roller.Check1[0]->setChecked(false);
+    M.PoolSum = 0;
+    tickPoolBoxes(w, p.poolBoxes);
+    if (p.specialized)
+        w.roller.Check1[0]->setChecked(true);
+    M.PoolSum = p.poolSum;
+    c.lblCombat[1]->setText(p.poolFormula);
+    c.Txtt[3]->setText(p.pool);
+    w.roller.Dice->setEditText(plainNumber(p.poolSum));
+    M.ActionText = p.actionText;
+}
+
+} // namespace vantry

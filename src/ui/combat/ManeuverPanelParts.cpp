@@ -1,0 +1,73 @@
+#include "ui/combat/ManeuverPanelParts.h"
+
+#include "ui/app/frmMain.h"
+#include "ui/platform/Twips.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vantry {
+
+QLabel *captionLabel(QWidget *parent, const QString &text, int left, int top, int width)
+{
+    auto *l = new QLabel(text, parent);
+    setTwipsGeometry(l, left, top, width, 255);
+    return l;
+}
+
+PanelRows::PanelRows(QWidget *panel, int top)
+    : m_panel(panel)
+    , m_top(top)
+{
+}
+
+QLabel *PanelRows::text(const QString &caption, QLineEdit *&box)
+{
+    QLabel *l = captionLabel(m_panel, caption, 60, m_top + 8, 1100);
+    box = new QLineEdit(m_panel);
+    setTwipsGeometry(box, 1170, m_top, 3170, 270);
+    m_top += kRowHeight;
+    return l;
+}
+
+QLabel *PanelRows::numbers(const QString &caption, QLineEdit *&box, QLabel *&formula, const QString &design,
+    const QString &toolTip)
+{
+    QLabel *l = captionLabel(m_panel, caption, 60, m_top + 8, 1100);
+    box = new QLineEdit(m_panel);
+    setTwipsGeometry(box, 1170, m_top, 600, 270);
+    formula = captionLabel(m_panel, design, 1830, m_top + 8, 2510);
+    formula->setToolTip(toolTip);
+    m_top += kRowHeight;
+    return l;
+}
+
+void moveDamageCaption(QLabel *caption, QWidget *panel, int left, int top, int width)
+{
+    caption->setParent(panel);
+    setTwipsGeometry(caption, left, top, width, 255);
+    caption->show();
+}
+
+SheetTraits readSheetTraits(const frmMain &w)
+{
+    SheetTraits t;
+    for (int i = 0; i < kTraitBoxCount; ++i) {
+        t.keys[size_t(i)] = w.sheet.Chk1[size_t(i)]->property("Tag").toString();
+        t.ratings[size_t(i)] = w.sheet.Txt[size_t(i)]->text();
+    }
+    return t;
+}
+
+void tickPoolBoxes(frmMain &w, const std::vector<int> &boxes)
+{
+    for (QCheckBox *box : w.sheet.Chk1)
+        box->setChecked(false);
+    for (int i : boxes) {
+        if (i >= 0 && i < kTraitBoxCount)
+            w.sheet.Chk1[size_t(i)]->setChecked(true);
+    }
+}
+
+} // namespace vantry
