@@ -52,7 +52,7 @@ QString describedName(QStringView item)
 
 } // namespace
 
-DamageRollStep damageRollStep(QStringView attackSuccesses, QStringView dodgeSuccesses, qint16 weaponDamage)
+DamageRollStep damageRollPool(QStringView attackSuccesses, QStringView dodgeSuccesses, qint16 weaponDamage)
 {
     const qint32 net = qint32(rating(attackSuccesses)) - rating(dodgeSuccesses);
     DamageRollStep s;
@@ -82,7 +82,7 @@ QString brawlDamageCaption(qint16 weaponDamage)
     return QStringLiteral("Brawl Damage ") + plainNumber(weaponDamage);
 }
 
-MeleeStep meleeStep(const WeaponTables &weapons, const GameTables &tables, const MeleeStepInput &in,
+MeleeStep meleeAttack(const WeaponTables &weapons, const GameTables &tables, const MeleeStepInput &in,
     AttackModifiers &mods)
 {
     MeleeStep s;
@@ -142,7 +142,7 @@ MeleeStep meleeStep(const WeaponTables &weapons, const GameTables &tables, const
     return s;
 }
 
-FirearmStep firearmStep(const WeaponTables &weapons, const GameTables &tables, const FirearmStepInput &in,
+FirearmStep firearmAttack(const WeaponTables &weapons, const GameTables &tables, const FirearmStepInput &in,
     AttackModifiers &mods)
 {
     FirearmStep s;

@@ -34,7 +34,7 @@ struct DamageRollStep
     QString diff; // "6", or "0" for a miss
     QString resultLabel; // "= 2 Succ, so Dice Pool is  7", "= -1 Succ, so you missed!"
 };
-DamageRollStep damageRollStep(QStringView attackSuccesses, QStringView dodgeSuccesses, qint16 weaponDamage);
+DamageRollStep damageRollPool(QStringView attackSuccesses, QStringView dodgeSuccesses, qint16 weaponDamage);
 
 // " Weapon Damage 5" (firearm and damage roll), "Weapon Damage 5" (melee), "Brawl Damage 3" (brawl).
 QString weaponDamageCaption(qint16 weaponDamage, bool leadingBlank);
@@ -72,7 +72,7 @@ struct MeleeStep
     QString toolTip; // "Accuracy Mod: 1  Damage mod: 3"; empty without a weapon row
     bool tickPerception = false; // aiming: the Perception box is ticked and HoldEvents set
 };
-MeleeStep meleeStep(const WeaponTables &weapons, const GameTables &tables, const MeleeStepInput &in,
+MeleeStep meleeAttack(const WeaponTables &weapons, const GameTables &tables, const MeleeStepInput &in,
     AttackModifiers &mods);
 
 // The firearm attack's options as the panel holds them.
@@ -120,7 +120,7 @@ struct FirearmStep
     QString toolTip; // "Accuracy: 0  Damage: 5"
     bool tickPerception = false;
 };
-FirearmStep firearmStep(const WeaponTables &weapons, const GameTables &tables, const FirearmStepInput &in,
+FirearmStep firearmAttack(const WeaponTables &weapons, const GameTables &tables, const FirearmStepInput &in,
     AttackModifiers &mods);
 
 // The extra-shots box after a key: a number above the firearm's rate less one becomes that limit

@@ -4,11 +4,4 @@
 
 namespace vantry {
 
-void damageRollStep(frmMain &) { }
-void brawlStep(frmMain &) { }
-void meleeStep(frmMain &) { }
-void firearmStep(frmMain &) { }
-
-void clearFirearmOptions(frmMain &) { }
-
 } // namespace vantry

@@ -1,9 +1,8 @@
 // The combat layer that the pool builder and the action choice call into: the four combat steps of
 // the pool builder (each called only for its own action), the weapon choices that an attack action
 // makes, and the clearing of the firearm options when a plain action is chosen. They work on the
-// combat panels' controls. The weapon choices are defined with the weapon lists (CarriedWeapons.cpp);
-// until the panels have their option controls, the four steps, the melee maneuver and the clearing
-// change nothing.
+// combat panels' controls. The weapon choices are defined with the weapon lists (CarriedWeapons.cpp),
+// the four steps and the clearing with the attack options (AttackBuild.cpp).
 #pragma once
 
 class QString;

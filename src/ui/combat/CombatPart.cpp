@@ -1,6 +1,7 @@
 #include "ui/combat/CombatPart.h"
 
 #include "ui/app/frmMain.h"
+#include "ui/combat/AttackOptions.h"
 #include "ui/combat/AttackSteps.h"
 #include "ui/combat/ManeuverPanels.h"
 #include "ui/combat/Weapons.h"
@@ -108,6 +109,7 @@ void CombatPart::build(QWidget *client)
 
     buildBrawlPanel(w);
     buildMeleePanel(w);
+    buildAttackOptions(w);
 
     onChoice(cmbW, w, cmbW_Click);
     onChoice(list3, w, list3_Click);

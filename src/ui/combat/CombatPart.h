@@ -4,6 +4,8 @@
 // melee weapons cmbM with the maneuver list, or the aiming boxes for ranged and thrown weapons.
 #pragma once
 
+#include "ui/platform/OptionGroup.h"
+
 #include <array>
 
 class QCheckBox;
@@ -53,6 +55,30 @@ public:
     std::array<QCheckBox *, 2> chkMm {}; // "Aiming", "Targeting": only for ranged and thrown weapons
     // The rows of list3 and list4 are rows of the shotgun tables (else of the ammunition table).
     bool ammoFromShotgunTables = false;
+
+    // Attack options (AttackOptions.cpp). Firearm panel: "Changng Position", "Aiming", "Scope" and
+    // "Targeting" boxes; the cover options; hit locations OptBod 7..13 in Frame16 (OptBod 0..6 in the
+    // melee panel's Frame15); the range options OptRange 0..1 and the fire modes 2..3 in Frame9;
+    // the target options Opttarg 0..1 (firearm) and 2..3 (melee); the extra shots, the description
+    // Text3, the rate and clip labels, the random-location boxes Rnd1 and the initiative boxes
+    // chkInit (0 firearm, 1 melee, 2 brawl). Damage panel: Label6_2, the net successes.
+    std::array<QCheckBox *, 4> chkP {};
+    std::array<QRadioButton *, 4> Optpos {};
+    std::array<QRadioButton *, 14> OptBod {};
+    std::array<QRadioButton *, 4> OptRange {};
+    std::array<QRadioButton *, 4> Opttarg {};
+    OptionGroup coverGroup, rangeGroup, fireModeGroup, firearmTargetGroup, meleeTargetGroup, meleeBodyGroup,
+        firearmBodyGroup;
+    QFrame *Frame9 = nullptr;
+    QFrame *Frame15 = nullptr;
+    QFrame *Frame16 = nullptr;
+    QLineEdit *txtShot = nullptr;
+    QLineEdit *Text3 = nullptr;
+    QLabel *lblRate = nullptr;
+    QLabel *lblClip = nullptr;
+    QLabel *Label6_2 = nullptr;
+    std::array<QCheckBox *, 2> Rnd1 {};
+    std::array<QCheckBox *, 3> chkInit {};
 
 private:
     frmMain &w;

@@ -167,8 +167,4 @@ void RollerPart::RecordRoll(const QString &result)
     clipboard().setText(rec.rollCode);
 }
 
-// The attack roll belongs to the combat panels; until it is built, the Roll box's route to it
-// ends here and rolls nothing.
-void RollerPart::RollAttack() { }
-
 } // namespace vantry

@@ -6,6 +6,7 @@
 #include "core/sheet/LevelCombos.h"
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
+#include "ui/combat/AttackOptions.h"
 #include "ui/platform/Colors.h"
 #include "ui/roller/RollerColours.h"
 
@@ -38,9 +39,7 @@ void RollerPart::ChkRoll_Click()
         cmbBP->setCurrentIndex(cmbBP->findText(count));
         cmbBP1->setCurrentIndex(cmbBP1->findText(use));
     }
-    // Not built yet: the pool boxes Txtt(9) (melee) and Txtt(3) (brawl) of the combat panels; read
-    // as empty, a melee or brawl attack goes to the general roll.
-    if (rollRoute(cmbAct->currentText(), QString(), QString()) == RollRoute::Attack)
+    if (rollRoute(cmbAct->currentText(), attackBoxText(w, 9), attackBoxText(w, 3)) == RollRoute::Attack)
         RollAttack();
     else
         Command1_Click();
@@ -60,8 +59,7 @@ void RollerPart::Label1_Click(int index)
         w.QuickRollKind = qint16(kind);
         Command1_Click();
     }
-    // Not built yet: labels 29, 30 and 41 ("Roll Initiative") toggle chkInit 1, 2 and 0 of the
-    // combat panels.
+    toggleInitiativeBox(w, index);
     showForeColor(s.Label1[size_t(index)], storedColour(M, 0));
     w.QuickRollKind = -1;
     w.focusActionList();

@@ -84,7 +84,7 @@ private slots:
         QFETCH(QString, attack);
         QFETCH(QString, dodge);
         QFETCH(int, weaponDamage);
-        const DamageRollStep s = damageRollStep(attack, dodge, qint16(weaponDamage));
+        const DamageRollStep s = damageRollPool(attack, dodge, qint16(weaponDamage));
         QCOMPARE(s.dice, fetched<QString>("dice"));
         QCOMPARE(s.diff, fetched<QString>("diff"));
         QCOMPARE(s.resultLabel, fetched<QString>("label"));
@@ -100,7 +100,7 @@ private slots:
     void firearmWithoutOptions()
     {
         AttackModifiers mods;
-        const FirearmStep s = firearmStep(tables().weapons, tables().game, m686(), mods);
+        const FirearmStep s = firearmAttack(tables().weapons, tables().game, m686(), mods);
         QVERIFY(s.weaponFound);
         QCOMPARE(s.pool, qint16(5));
         QCOMPARE(s.diff, QStringLiteral("6"));
@@ -177,7 +177,7 @@ private slots:
         FirearmStepInput in = m686();
         in.options = options;
         AttackModifiers mods;
-        const FirearmStep s = firearmStep(tables().weapons, tables().game, in, mods);
+        const FirearmStep s = firearmAttack(tables().weapons, tables().game, in, mods);
         QCOMPARE(s.diff, fetched<QString>("diff"));
         QCOMPARE(int(s.pool), fetched<int>("pool"));
         QCOMPARE(int(mods.weaponDamage), fetched<int>("damage"));
@@ -199,7 +199,7 @@ private slots:
         FirearmStepInput in = m686();
         in.weaponItem = item;
         AttackModifiers mods;
-        const FirearmStep s = firearmStep(tables().weapons, tables().game, in, mods);
+        const FirearmStep s = firearmAttack(tables().weapons, tables().game, in, mods);
         QVERIFY(s.weaponFound);
         QVERIFY(s.automatic);
         QCOMPARE(s.rateLabel, fetched<QString>("rateLabel"));
@@ -250,7 +250,7 @@ private slots:
                           : tables().game.AmmoTable[size_t(loadRow)].name;
         }
         AttackModifiers mods;
-        const FirearmStep s = firearmStep(tables().weapons, tables().game, in, mods);
+        const FirearmStep s = firearmAttack(tables().weapons, tables().game, in, mods);
         QCOMPARE(int(mods.weaponDamage), fetched<int>("damage"));
         QVERIFY2(s.actionText.endsWith(QStringLiteral(" for the Head/Neck") + fetched<QString>("tail")),
             qPrintable(s.actionText));
@@ -269,7 +269,7 @@ private slots:
         mods.fireRate = 3;
         mods.initMod = 1;
         for (int build = 0; build < 3; ++build) {
-            const FirearmStep s = firearmStep(tables().weapons, tables().game, in, mods);
+            const FirearmStep s = firearmAttack(tables().weapons, tables().game, in, mods);
             QVERIFY(!s.weaponFound);
             QCOMPARE(s.diff, QStringLiteral("8"));
             QCOMPARE(s.pool, qint16(2));
@@ -283,7 +283,7 @@ private slots:
         in.options = {};
         in.calibreText.clear();
         in.loadText.clear();
-        const FirearmStep none = firearmStep(tables().weapons, tables().game, in, mods);
+        const FirearmStep none = firearmAttack(tables().weapons, tables().game, in, mods);
         QVERIFY(!none.weaponFound);
         QCOMPARE(none.diff, QStringLiteral("6"));
         QCOMPARE(none.actionText, QStringLiteral("Firing a  "));
@@ -298,7 +298,7 @@ private slots:
         in.options.aiming = true;
         in.options.fireMode = 2;
         AttackModifiers mods;
-        const FirearmStep s = firearmStep(tables().weapons, tables().game, in, mods);
+        const FirearmStep s = firearmAttack(tables().weapons, tables().game, in, mods);
         QCOMPARE(s.pool, qint16(32767));
     }
 
@@ -350,7 +350,7 @@ private slots:
         AttackModifiers mods;
         mods.weaponDamage = 9;
         mods.targetAccMod = 7;
-        const MeleeStep s = meleeStep(tables().weapons, tables().game, in, mods);
+        const MeleeStep s = meleeAttack(tables().weapons, tables().game, in, mods);
         QCOMPARE(int(s.pool), fetched<int>("pool"));
         QCOMPARE(s.diff, fetched<QString>("diff"));
         QCOMPARE(int(mods.weaponDamage), fetched<int>("damage"));
@@ -367,7 +367,7 @@ private slots:
         MeleeStepInput in;
         in.weaponItem = QStringLiteral(" Blades:  Katana");
         AttackModifiers mods;
-        const MeleeStep s = meleeStep(tables().weapons, tables().game, in, mods);
+        const MeleeStep s = meleeAttack(tables().weapons, tables().game, in, mods);
         QCOMPARE(s.toolTip, QStringLiteral("Accuracy Mod: 1  Damage mod: 3"));
         QCOMPARE(mods.accuracyMod, qint16(1));
         QCOMPARE(mods.damageMod, qint16(3));

@@ -213,7 +213,8 @@ private slots:
         t.r().optHealth[1]->click();
         t.choose("3  Damage Roll");
         QCOMPARE(t.pool(), QStringLiteral("-1"));
-        QCOMPARE(t.diff(), QStringLiteral("6"));
+        // No attack successes yet: a miss, whose difficulty 0 is bounded to 3.
+        QCOMPARE(t.diff(), QStringLiteral("3"));
     }
 
     void customAbilityByDoubleClick()

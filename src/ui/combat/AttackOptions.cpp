@@ -1,0 +1,469 @@
+#include "ui/combat/AttackOptions.h"
+
+#include "core/combat/AttackRules.h"
+#include "ui/app/frmMain.h"
+#include "ui/combat/AttackSteps.h"
+#include "ui/platform/Colors.h"
+#include "ui/platform/ControlEvents.h"
+#include "ui/platform/Twips.h"
+#include "ui/roller/RollerColours.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace vantry {
+
+namespace {
+
+struct HitLocationOption
+{
+    const char *caption;
+    const char *tag;
+    const char *toolTip;
+};
+
+// In the order of the melee options OptBod 0..6; the firearm options 7..13 take them in another order.
+constexpr HitLocationOption kHitLocations[7] = {
+    { "Legs/Feet", "LF", "Acc-2, Dam:+0 / Rnd: 9-10" },
+    { "Chest/Torso", "CT", "Acc-1, Dam:+0 / Rnd: 4-7" },
+    { "Arms/Hands", "AH", "Acc-3, Dam:-1 / Rnd: 2-3" },
+    { "Head/Neck", "HN", "Acc-3, Dam:+4 / Rnd: 1" },
+    { "Vitals", "V", "Acc-2, Dam:+3 / Rnd: 8" },
+    { "Eyes", "E", "Acc-5, Dam:+3 / Rnd: N/A" },
+    { "Heart", "H", "Acc-4, Dam:+3 / Rnd: N/A" },
+};
+// The melee location each firearm option OptBod 7..13 stands for.
+constexpr int kFirearmLocationOf[7] = { 3, 2, 1, 0, 6, 5, 4 };
+
+QLabel *label(const QString &text, QWidget *parent, int left, int top, int width)
+{
+    auto *l = new QLabel(text, parent);
+    setTwipsGeometry(l, left, top, width, 255);
+    return l;
+}
+
+QFrame *frame(QWidget *parent, const char *name, const QString &title, int left, int top, int width, int height)
+{
+    auto *f = new QFrame(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::StyledPanel);
+    setTwipsGeometry(f, left, top, width, height);
+    if (!title.isEmpty())
+        label(title, f, 45, 0, width - 90);
+    return f;
+}
+
+QCheckBox *checkBox(const QString &caption, const QString &toolTip, QWidget *parent, const QString &name, int left,
+    int top, int width)
+{
+    auto *b = new QCheckBox(caption, parent);
+    b->setObjectName(name);
+    if (!toolTip.isEmpty())
+        b->setToolTip(toolTip);
+    setTwipsGeometry(b, left, top, width, 255);
+    return b;
+}
+
+QRadioButton *option(const QString &caption, const QString &toolTip, QWidget *parent, const QString &name, int left,
+    int top, int width)
+{
+    auto *b = new QRadioButton(caption, parent);
+    b->setObjectName(name);
+    if (!toolTip.isEmpty())
+        b->setToolTip(toolTip);
+    setTwipsGeometry(b, left, top, width, 255);
+    return b;
+}
+
+QLineEdit *numberBox(QWidget *parent, const QString &name, int left, int top, int width)
+{
+    auto *e = new QLineEdit(parent);
+    e->setObjectName(name);
+    setTwipsGeometry(e, left, top, width, 285);
+    return e;
+}
+
+void showChosen(QWidget *control, bool chosen)
+{
+    showCaptionColor(control, chosen ? kWhite : kBlack);
+}
+
+// An option's DblClick: the second press of a double-click selects the option again, so the
+// handler runs once the button is released.
+void onDoubleClick(frmMain &w, QRadioButton *button, std::function<void()> handler)
+{
+    auto pending = std::make_shared<bool>(false);
+    auto &h = ControlEvents::on(button);
+    h.dblClick = [pending] { *pending = true; };
+    h.mouseUp = [&w, pending, handler](int, int, int, int) {
+        if (!*pending)
+            return;
+        *pending = false;
+        QTimer::singleShot(0, &w, handler);
+    };
+}
+
+void deselect(QRadioButton *button)
+{
+    button->setChecked(false);
+    showChosen(button, false);
+}
+
+void rebuild(frmMain &w)
+{
+    w.roller.LoadDice();
+}
+
+} // namespace
+
+void buildAttackOptions(frmMain &w)
+{
+    CombatPart &c = w.combat;
+
+    // Firearm panel, below the weapon and its ammunition.
+    QWidget *f5 = c.Frame5;
+    QFrame *position = frame(f5, "fraPosition", QStringLiteral("Position"), 60, 1080, 2200, 1830);
+    c.chkP[0] = checkBox(QStringLiteral("Changng Position"), QStringLiteral("Add 1 to Diff"), position,
+        QStringLiteral("chkP_0"), 60, 255, 2000);
+    static const char *const kCover[4][2] = {
+        { "Lying Flat", "Add 1 to Diff" },
+        { "Behind Pole", "Add 2 to Diff" },
+        { "Head Exp", "Add 4 to Diff" },
+        { "Behind wall", "Add 3 to Diff" },
+    };
+    for (int i = 0; i < 4; ++i) {
+        c.Optpos[size_t(i)] = option(QString::fromLatin1(kCover[i][0]), QString::fromLatin1(kCover[i][1]), position,
+            QStringLiteral("Optpos_%1").arg(i), 60 + (i % 2) * 1050, 540 + (i / 2) * 270, 1050);
+        c.coverGroup.add(c.Optpos[size_t(i)]);
+    }
+    c.chkP[1] = checkBox(QStringLiteral("Aiming"), QStringLiteral("Add Perception to Dice Pool"), position,
+        QStringLiteral("chkP_1"), 60, 1110, 1050);
+    c.chkP[3] = checkBox(QStringLiteral("Targeting"), QStringLiteral("Add 2 to Diff"), position,
+        QStringLiteral("chkP_3"), 1110, 1110, 1050);
+    c.chkP[2] = checkBox(QStringLiteral("Scope"), QString(), position, QStringLiteral("chkP_2"), 60, 1410, 1050);
+    c.chkP[2]->setEnabled(false);
+    c.chkP[3]->setEnabled(false);
+
+    c.Frame16 = frame(f5, "Frame16", QString(), 2300, 1080, 2020, 1830);
+    for (int k = 0; k < 7; ++k) {
+        const HitLocationOption &loc = kHitLocations[kFirearmLocationOf[k]];
+        QRadioButton *b = option(QString::fromLatin1(loc.caption), QString::fromLatin1(loc.toolTip), c.Frame16,
+            QStringLiteral("OptBod_%1").arg(7 + k), 60, 60 + k * 255, 1900);
+        b->setProperty("Tag", QString::fromLatin1(loc.tag));
+        c.OptBod[size_t(7 + k)] = b;
+        c.firearmBodyGroup.add(b);
+    }
+    c.Frame16->hide();
+
+    QFrame *range = frame(f5, "fraRange", QStringLiteral("Range"), 60, 2940, 1400, 780);
+    c.OptRange[0] = option(QStringLiteral("Long Range"), QStringLiteral("Add 1 to Diff"), range,
+        QStringLiteral("OptRange_0"), 60, 255, 1300);
+    c.OptRange[1] = option(QStringLiteral("Point Blank"), QStringLiteral("Diff is 4"), range,
+        QStringLiteral("OptRange_1"), 60, 510, 1300);
+    c.Frame9 = frame(f5, "Frame9", QStringLiteral("Range"), 1500, 2940, 1400, 780);
+    c.OptRange[2] = option(QStringLiteral("Full Auto"), QString(), c.Frame9, QStringLiteral("OptRange_2"), 60, 255,
+        1300);
+    c.OptRange[3] = option(QStringLiteral("3 Rd Brst"), QStringLiteral("Add 1 to Diff"), c.Frame9,
+        QStringLiteral("OptRange_3"), 60, 510, 1300);
+    c.Frame9->hide();
+    c.rangeGroup.add(c.OptRange[0]);
+    c.rangeGroup.add(c.OptRange[1]);
+    c.fireModeGroup.add(c.OptRange[2]);
+    c.fireModeGroup.add(c.OptRange[3]);
+    QFrame *target = frame(f5, "fraTarget", QStringLiteral("Target"), 2940, 2940, 1380, 780);
+    c.Opttarg[0] = option(QStringLiteral("Immobile"), QStringLiteral("Subtract 2 from Diff"), target,
+        QStringLiteral("Opttarg_0"), 60, 255, 1280);
+    c.Opttarg[1] = option(QStringLiteral("Moving"), QStringLiteral("Add 1 to Diff"), target,
+        QStringLiteral("Opttarg_1"), 60, 510, 1280);
+    c.firearmTargetGroup.add(c.Opttarg[0]);
+    c.firearmTargetGroup.add(c.Opttarg[1]);
+
+    label(QStringLiteral("Extra shots"), f5, 60, 3780, 900);
+    c.txtShot = numberBox(f5, QStringLiteral("txtShot"), 960, 3750, 450);
+    c.txtShot->setToolTip(QStringLiteral("Add 1 to Diff for every shot"));
+    label(QStringLiteral("Dicepool:"), f5, 1500, 3780, 800);
+    c.Txtt[14] = numberBox(f5, QStringLiteral("Txtt_14"), 2300, 3750, 500);
+    label(QStringLiteral("Damage:"), f5, 2880, 3780, 700);
+    c.Txtt[15] = numberBox(f5, QStringLiteral("Txtt_15"), 3600, 3750, 500);
+    c.Txtt[16] = numberBox(f5, QStringLiteral("Txtt_16"), 3600, 3750, 500);
+    c.Txtt[16]->hide();
+    c.lblRate = label(QString(), f5, 60, 4080, 1700);
+    c.lblClip = label(QString(), f5, 1800, 4080, 1700);
+    c.Text3 = numberBox(f5, QStringLiteral("Text3"), 60, 4290, 3000);
+    c.Text3->setReadOnly(true);
+    if (c.Damge[0] && c.Damge[0]->parentWidget() == c.Frame11) {
+        c.Damge[0]->setParent(f5);
+        c.Damge[0]->show();
+    }
+    if (c.Damge[0])
+        setTwipsGeometry(c.Damge[0], 3100, 4080, 1250, 255);
+    c.chkInit[0] = checkBox(QStringLiteral("Init"), QStringLiteral("Check to Roll Initiative with Action"), f5,
+        QStringLiteral("chkInit_0"), 3150, 4290, 1150);
+    c.Rnd1[0] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"), f5,
+        QStringLiteral("Rnd1_0"), 3150, 0, 1000);
+    c.Rnd1[0]->hide();
+
+    // Melee panel: the hit locations over the maneuver list's place (ranged and thrown weapons show
+    // no list), the target options and the boxes at the bottom.
+    QWidget *f10 = c.Frame10;
+    c.Frame15 = frame(f10, "Frame15", QString(), 60, 1020, 2000, 1900);
+    for (int k = 0; k < 7; ++k) {
+        const HitLocationOption &loc = kHitLocations[k];
+        QRadioButton *b = option(QString::fromLatin1(loc.caption), QString::fromLatin1(loc.toolTip), c.Frame15,
+            QStringLiteral("OptBod_%1").arg(k), 60, 60 + k * 255, 1880);
+        b->setProperty("Tag", QString::fromLatin1(loc.tag));
+        c.OptBod[size_t(k)] = b;
+        c.meleeBodyGroup.add(b);
+    }
+    c.Frame15->hide();
+    c.Rnd1[1] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"), f10,
+        QStringLiteral("Rnd1_1"), 3000, 690, 1000);
+    QFrame *meleeTarget = frame(f10, "fraMeleeTarget", QStringLiteral("Target"), 60, 3750, 1500, 780);
+    c.Opttarg[2] = option(QStringLiteral("Moving"), QStringLiteral("Add 1 to Diff"), meleeTarget,
+        QStringLiteral("Opttarg_2"), 60, 255, 1400);
+    c.Opttarg[3] = option(QStringLiteral("Immobile"), QStringLiteral("Subtract 2 from Diff"), meleeTarget,
+        QStringLiteral("Opttarg_3"), 60, 510, 1400);
+    c.meleeTargetGroup.add(c.Opttarg[2]);
+    c.meleeTargetGroup.add(c.Opttarg[3]);
+    c.chkInit[1] = checkBox(QStringLiteral("Init"), QStringLiteral("Check to Roll Initiative with Action"), f10,
+        QStringLiteral("chkInit_1"), 3150, 4250, 1150);
+
+    // Brawl panel.
+    c.chkInit[2] = checkBox(QStringLiteral("Init"), QStringLiteral("Check to Roll Initiative with Action"),
+        c.fraCombat, QStringLiteral("chkInit_2"), 3150, 4250, 1150);
+
+    // Damage panel.
+    QWidget *f11 = c.Frame11;
+    label(QStringLiteral("Attack Success:"), f11, 60, 330, 2200);
+    label(QStringLiteral("Target's Dodge Success"), f11, 60, 720, 2200);
+    for (int i = 0; i < 2; ++i) {
+        QLineEdit *box = c.txtDam[size_t(i)];
+        box->setObjectName(QStringLiteral("txtDam_%1").arg(i));
+        box->setText(QStringLiteral("0"));
+        setTwipsGeometry(box, 2300, 300 + i * 390, 600, 285);
+    }
+    c.Label6_2 = label(QStringLiteral("= 0 Successes"), f11, 60, 1170, 4260);
+    c.Label6_2->setObjectName(QStringLiteral("Label6_2"));
+
+    // Handlers.
+    for (int i = 0; i < 4; ++i)
+        QObject::connect(c.chkP[size_t(i)], &QCheckBox::toggled, &w, [&w, i] { chkP_Click(w, i); });
+    QObject::connect(&c.coverGroup, &OptionGroup::clicked, &w, [&w](int i) { Optpos_Click(w, i); });
+    QObject::connect(&c.rangeGroup, &OptionGroup::clicked, &w, [&w](int i) { OptRange_Click(w, i); });
+    QObject::connect(&c.fireModeGroup, &OptionGroup::clicked, &w, [&w](int i) { OptRange_Click(w, 2 + i); });
+    QObject::connect(&c.firearmTargetGroup, &OptionGroup::clicked, &w, [&w](int i) { Opttarg_Click(w, i); });
+    QObject::connect(&c.meleeTargetGroup, &OptionGroup::clicked, &w, [&w](int i) { Opttarg_Click(w, 2 + i); });
+    QObject::connect(&c.meleeBodyGroup, &OptionGroup::clicked, &w, [&w](int i) { OptBod_Click(w, i); });
+    QObject::connect(&c.firearmBodyGroup, &OptionGroup::clicked, &w, [&w](int i) { OptBod_Click(w, 7 + i); });
+    for (int i = 0; i < 4; ++i) {
+        onDoubleClick(w, c.Optpos[size_t(i)], [&w, i] { Optpos_DblClick(w, i); });
+        onDoubleClick(w, c.OptRange[size_t(i)], [&w, i] { OptRange_DblClick(w, i); });
+        onDoubleClick(w, c.Opttarg[size_t(i)], [&w, i] { Opttarg_DblClick(w, i); });
+    }
+    for (int i = 0; i < 14; ++i)
+        onDoubleClick(w, c.OptBod[size_t(i)], [&w, i] { OptBod_DblClick(w, i); });
+    for (int i = 0; i < 2; ++i)
+        QObject::connect(c.Rnd1[size_t(i)], &QCheckBox::toggled, &w, [&w, i] { Rnd1_Click(w, i); });
+    for (int i = 0; i < 3; ++i)
+        QObject::connect(c.chkInit[size_t(i)], &QCheckBox::toggled, &w, [&w, i] { chkInit_Click(w, i); });
+    for (int i = 0; i < 2; ++i) {
+        auto &h = ControlEvents::on(c.txtDam[size_t(i)]);
+        h.gotFocus = [&w, i] { txtDam_GotFocus(w, i); };
+        h.keyPress = [&w, i](int &key) { txtDam_KeyPress(w, i, key); };
+        h.keyUp = [&w, i](int &, int) { txtDam_KeyUp(w, i); };
+    }
+    ControlEvents::on(c.txtShot).keyUp = [&w](int &, int) { txtShot_KeyUp(w); };
+}
+
+void chkP_Click(frmMain &w, int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    CombatPart &c = w.combat;
+    QCheckBox *box = c.chkP[size_t(index)];
+    const bool ticked = box->isChecked();
+    showChosen(box, ticked);
+    auto untickAndEnable = [&c](bool enable) {
+        for (int k : { 2, 3 }) {
+            c.chkP[size_t(k)]->setChecked(false);
+            c.chkP[size_t(k)]->setEnabled(enable);
+        }
+    };
+    if (index == 0 && ticked) {
+        c.chkP[1]->setChecked(false);
+        untickAndEnable(false);
+    } else if (index == 1 && ticked) {
+        c.chkP[0]->setChecked(false);
+        untickAndEnable(true);
+    } else if (index == 1) {
+        untickAndEnable(false);
+    } else if (index == 3) {
+        c.Frame16->setVisible(ticked);
+    }
+    rebuild(w);
+    w.focusActionList();
+}
+
+void OptBod_Click(frmMain &w, int index)
+{
+    if (index < 0 || index > 13)
+        return;
+    CombatPart &c = w.combat;
+    for (QRadioButton *b : c.OptBod)
+        showChosen(b, b->isChecked());
+    rebuild(w);
+    if (index < 7)
+        MeleeManeuver(w, QStringLiteral("Aim"));
+    w.focusActionList();
+}
+
+void OptBod_DblClick(frmMain &w, int index)
+{
+    if (index < 0 || index > 13)
+        return;
+    deselect(w.combat.OptBod[size_t(index)]);
+    rebuild(w);
+    if (index < 7)
+        MeleeManeuver(w, QStringLiteral("Aim"));
+}
+
+void Optpos_Click(frmMain &w, int index)
+{
+    CombatPart &c = w.combat;
+    for (int i = 0; i < 4; ++i)
+        showChosen(c.Optpos[size_t(i)], i == index);
+    rebuild(w);
+    w.focusActionList();
+}
+
+namespace {
+
+void partnerClick(frmMain &w, const std::array<QRadioButton *, 4> &options, int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    showChosen(options[size_t(index)], true);
+    showChosen(options[size_t(index ^ 1)], false);
+    rebuild(w);
+    w.focusActionList();
+}
+
+void dblClick(frmMain &w, const std::array<QRadioButton *, 4> &options, int index)
+{
+    if (index < 0 || index > 3)
+        return;
+    deselect(options[size_t(index)]);
+    rebuild(w);
+    w.focusActionList();
+}
+
+} // namespace
+
+void Optpos_DblClick(frmMain &w, int index)
+{
+    dblClick(w, w.combat.Optpos, index);
+}
+
+void OptRange_Click(frmMain &w, int index)
+{
+    partnerClick(w, w.combat.OptRange, index);
+}
+
+void OptRange_DblClick(frmMain &w, int index)
+{
+    dblClick(w, w.combat.OptRange, index);
+}
+
+void Opttarg_Click(frmMain &w, int index)
+{
+    partnerClick(w, w.combat.Opttarg, index);
+}
+
+void Opttarg_DblClick(frmMain &w, int index)
+{
+    dblClick(w, w.combat.Opttarg, index);
+}
+
+void Rnd1_Click(frmMain &w, int index)
+{
+    if (index < 0 || index > 1)
+        return;
+    QCheckBox *box = w.combat.Rnd1[size_t(index)];
+    showChosen(box, box->isChecked());
+    rebuild(w);
+    w.focusActionList();
+}
+
+void chkInit_Click(frmMain &w, int)
+{
+    w.focusActionList();
+}
+
+void txtDam_GotFocus(frmMain &w, int index)
+{
+    if (index < 0 || index > 1)
+        return;
+    QLineEdit *box = w.combat.txtDam[size_t(index)];
+    // The click that gave the focus would place the cursor after this; select once it is done.
+    box->selectAll();
+    QTimer::singleShot(0, box, [box] { box->selectAll(); });
+}
+
+void txtDam_KeyPress(frmMain &w, int index, int &keyAscii)
+{
+    if (keyAscii != 13 || index < 0 || index > 1)
+        return;
+    keyAscii = 0;
+    rebuild(w);
+    if (index == 0)
+        w.combat.txtDam[1]->setFocus();
+    else
+        w.focusActionList();
+}
+
+void txtDam_KeyUp(frmMain &w, int)
+{
+    // The box keeps the focus while the user types into it.
+    const qint16 keep = w.M.KeepFocus;
+    w.M.KeepFocus = 1;
+    rebuild(w);
+    w.M.KeepFocus = keep;
+}
+
+void txtShot_KeyUp(frmMain &w)
+{
+    QString text = w.combat.txtShot->text();
+    if (capExtraShots(text, w.M.FireRate))
+        w.combat.txtShot->setText(text);
+}
+
+void toggleInitiativeBox(frmMain &w, int labelIndex)
+{
+    int box = -1;
+    if (labelIndex == 29)
+        box = 1;
+    else if (labelIndex == 30)
+        box = 2;
+    else if (labelIndex == 41)
+        box = 0;
+    if (box < 0 || !w.combat.chkInit[size_t(box)])
+        return;
+    QCheckBox *c = w.combat.chkInit[size_t(box)];
+    c->setChecked(!c->isChecked());
+}
+
+QString attackBoxText(const frmMain &w, int index)
+{
+    if (index < 0 || index >= int(w.combat.Txtt.size()) || !w.combat.Txtt[size_t(index)])
+        return {};
+    return w.combat.Txtt[size_t(index)]->text();
+}
+
+} // namespace vantry

@@ -1,0 +1,311 @@
+// The attack options and the attack roll on the main window: a firearm's pool, damage, rate and clip
+// on its panel; cover, range, targeting and fire modes by clicks; the option boxes that exclude each
+// other; the extra-shot limit; the damage roll's pool; the Roll box's attack roll with scripted dice;
+// a plain action clearing the firearm options.
+#include <QTest>
+
+#include "core/roller/Die.h"
+#include "support/TestSupport.h"
+#include "ui/app/frmMain.h"
+#include "ui/combat/AttackOptions.h"
+#include "ui/combat/Weapons.h"
+#include "ui/platform/Colors.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace vantry;
+using namespace vantry::test;
+
+namespace {
+
+constexpr int Strength = 0, Dexterity = 1, Perception = 6, Wits = 8;
+
+const QString kM686 = QStringLiteral(" Revolver:  Smith & Wesson M686 (.357M)");
+const QString kUzi = QStringLiteral(" Submachine Guns:  Uzi (9mm)");
+const QString kFirearms = QStringLiteral("1  Attack:   Firearms");
+
+struct Attack
+{
+    ProgramFixture f;
+    ScriptedDie *die = nullptr;
+    frmMain *w = nullptr;
+
+    Attack()
+    {
+        auto d = std::make_unique<ScriptedDie>();
+        die = d.get();
+        f.program->die = std::move(d);
+        f.start();
+        w = &f.program->main();
+        rate(Strength, "2");
+        rate(Dexterity, "3");
+        rate(Perception, "2");
+        rate(Wits, "2");
+        rate(traitByKey("Firearms"), "2");
+        setCarriedWeapons(*w, { kM686, kUzi }, {});
+        w->roller.chkShow->setChecked(true);
+    }
+    RollerPart &r() { return w->roller; }
+    CombatPart &c() { return w->combat; }
+    int traitByKey(const char *key)
+    {
+        for (int i = 0; i < int(w->sheet.Chk1.size()); ++i)
+            if (w->sheet.Chk1[size_t(i)]->property("Tag").toString() == QLatin1String(key))
+                return i;
+        return -1;
+    }
+    void rate(int trait, const char *value) { w->sheet.Txt[size_t(trait)]->setText(QLatin1String(value)); }
+    void choose(const QString &action)
+    {
+        const int at = r().cmbAct->findText(action);
+        QVERIFY2(at >= 0, qPrintable(action));
+        r().cmbAct->setCurrentIndex(at);
+    }
+    void fire(int firearm)
+    {
+        choose(kFirearms);
+        chooseFirearm(*w, firearm);
+    }
+    QString pool() { return r().Dice->currentText(); }
+    QString diff() { return r().Diff->currentText(); }
+    QString box(int i) { return c().Txtt[size_t(i)]->text(); }
+    void dice(std::initializer_list<int> values)
+    {
+        for (int v : values)
+            die->push(v);
+    }
+    void roll() { r().ChkRoll->click(); }
+    QString results() { return r().Results->toPlainText(); }
+};
+
+} // namespace
+
+class tst_AttackWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firearmWithoutOptions()
+    {
+        Attack t;
+        t.fire(0);
+        QCOMPARE(t.pool(), QStringLiteral("5"));
+        QCOMPARE(t.diff(), QStringLiteral("6"));
+        QCOMPARE(t.box(14), QStringLiteral(" 5"));
+        QCOMPARE(t.box(15), QStringLiteral(" 5"));
+        QCOMPARE(t.box(16), QStringLiteral(" 5")); // Dexterity 3 + Wits 2 + 0
+        QCOMPARE(t.c().lblRate->text(), QStringLiteral("(Rate: 2 per turn)"));
+        QCOMPARE(t.c().lblClip->text(), QStringLiteral("Clip holds 6 rounds"));
+        QVERIFY(t.c().Frame9->isHidden());
+        QCOMPARE(t.c().Text3->text(), QStringLiteral("Firing a  Smith & Wesson M686 (.357M) "));
+        QCOMPARE(t.c().Damge[0]->text(), QStringLiteral(" Weapon Damage 5"));
+        QCOMPARE(t.w->M.FireRate, qint16(2));
+        QVERIFY(!t.c().Frame5->isHidden());
+    }
+
+    void coverAndRange()
+    {
+        Attack t;
+        t.fire(0);
+        t.c().Optpos[0]->click();
+        t.c().OptRange[0]->click();
+        QCOMPARE(t.diff(), QStringLiteral("8"));
+        QCOMPARE(foreColor(t.c().Optpos[0]), kWhite);
+        QCOMPARE(foreColor(t.c().OptRange[0]), kWhite);
+        t.c().OptRange[1]->click();
+        QCOMPARE(t.diff(), QStringLiteral("4"));
+        QCOMPARE(foreColor(t.c().OptRange[0]), kBlack);
+        QVERIFY(!t.c().OptRange[0]->isChecked());
+        QVERIFY(t.c().Text3->text().endsWith(QStringLiteral(" lying down at point blank range")));
+    }
+
+    // Aiming enables Scope and Targeting; Targeting shows the hit locations; Changing Position takes
+    // them away again, and the chosen location stays chosen but no longer counts.
+    void aimingAndTargeting()
+    {
+        Attack t;
+        t.fire(0);
+        QVERIFY(!t.c().chkP[3]->isEnabled());
+        t.c().chkP[1]->click();
+        QCOMPARE(t.pool(), QStringLiteral("7"));
+        QVERIFY(t.w->sheet.Chk1[Perception]->isChecked());
+        QVERIFY(t.r().Text2->text().contains(QStringLiteral("Perception2")));
+        QVERIFY(t.c().chkP[3]->isEnabled());
+        t.c().chkP[3]->click();
+        QVERIFY(!t.c().Frame16->isHidden());
+        t.c().OptBod[7]->click(); // Head/Neck
+        QCOMPARE(t.pool(), QStringLiteral("4"));
+        QCOMPARE(t.box(15), QStringLiteral(" 9"));
+        QCOMPARE(t.diff(), QStringLiteral("8"));
+        QCOMPARE(foreColor(t.c().OptBod[7]), kWhite);
+        QVERIFY(t.c().Text3->text().endsWith(QStringLiteral(" aiming for the Head/Neck")));
+
+        t.c().chkP[0]->click();
+        QVERIFY(!t.c().chkP[1]->isChecked());
+        QVERIFY(!t.c().chkP[3]->isChecked());
+        QVERIFY(!t.c().chkP[3]->isEnabled());
+        QVERIFY(t.c().Frame16->isHidden());
+        QVERIFY(t.c().OptBod[7]->isChecked());
+        QCOMPARE(t.pool(), QStringLiteral("5"));
+        QCOMPARE(t.box(15), QStringLiteral(" 5"));
+        QCOMPARE(t.diff(), QStringLiteral("7"));
+    }
+
+    // An automatic firearm shows its fire modes; full auto stops the difficulty at 10; the extra
+    // shots stop at the rate less one.
+    void automaticFire()
+    {
+        Attack t;
+        t.fire(1);
+        QVERIFY(!t.c().Frame9->isHidden());
+        QCOMPARE(t.c().lblRate->text(), QStringLiteral("(Rate: 3 per turn)"));
+        t.c().OptRange[2]->click();
+        t.c().Optpos[2]->click();
+        QCOMPARE(t.box(14), QStringLiteral(" 16"));
+        QCOMPARE(t.diff(), QStringLiteral("10"));
+
+        t.c().txtShot->setFocus();
+        QTest::keyClick(t.c().txtShot, Qt::Key_4);
+        QCOMPARE(t.c().txtShot->text(), QStringLiteral("2"));
+    }
+
+    void calibreReplacesDamage()
+    {
+        Attack t;
+        t.fire(0);
+        t.c().chkP[1]->click();
+        t.c().chkP[3]->click();
+        t.c().OptBod[7]->click();
+        QCOMPARE(t.box(15), QStringLiteral(" 9"));
+        const int calibre = t.c().list3->findText(QStringLiteral(".44M cal."));
+        QVERIFY(calibre > 0);
+        t.c().list3->setCurrentIndex(calibre);
+        QCOMPARE(t.box(15), QStringLiteral(" 6"));
+        t.c().list4->setCurrentIndex(t.c().list4->findText(QStringLiteral("Glaser")));
+        QCOMPARE(t.box(15), QStringLiteral(" 8"));
+        QVERIFY(t.c().Text3->text().endsWith(QStringLiteral(" with Glaser .44M cal.  rounds. ")));
+    }
+
+    void damageRoll()
+    {
+        Attack t;
+        t.fire(0); // leaves a weapon damage of 5
+        t.c().txtDam[0]->setText(QStringLiteral("3"));
+        t.c().txtDam[1]->setText(QStringLiteral("1"));
+        t.choose(QStringLiteral("3  Damage Roll"));
+        QCOMPARE(t.c().Label6_2->text(), QStringLiteral("= 2 Succ, so Dice Pool is  7"));
+        QCOMPARE(t.pool(), QStringLiteral("7"));
+        QCOMPARE(t.diff(), QStringLiteral("6"));
+
+        // Typing into the dodge box rebuilds and keeps the focus there.
+        t.c().txtDam[1]->setFocus();
+        t.c().txtDam[1]->selectAll();
+        QTest::keyClick(t.c().txtDam[1], Qt::Key_2);
+        QCOMPARE(t.c().txtDam[1]->text(), QStringLiteral("2"));
+        QCOMPARE(t.c().Label6_2->text(), QStringLiteral("= 1 Succ, so Dice Pool is  6"));
+        QTest::keyClick(t.c().txtDam[1], Qt::Key_3);
+        QCOMPARE(t.c().Label6_2->text(), QStringLiteral("= -20 Succ, so you missed!"));
+        QCOMPARE(t.pool(), QStringLiteral("0"));
+        QCOMPARE(t.diff(), QStringLiteral("3"));
+    }
+
+    // The Roll box rolls the firearm attack: the description, the shot and its damage; the attack
+    // successes go to the damage panel and the action stays chosen with its panel.
+    void rollBoxRollsTheAttack()
+    {
+        Attack t;
+        t.fire(0);
+        t.w->M.WPLeft = 2;
+        t.r().chkWP->setChecked(true);
+        t.dice({ 8, 9, 2, 3, 1, /* damage 6 dice */ 6, 6, 6, 2, 2, 2 });
+        t.roll();
+        QCOMPARE(t.results(),
+            QStringLiteral("Firing a  Smith & Wesson M686 (.357M) \n"
+                           " [1WP] Dicepool (5): {Dexterity3+Firearms2}  Diff 6: 8.9.2.3.1, 2 Success(es)\n"
+                           " Dam:(5+1) Diff 6: 6.6.6.2.2.2, 3 HLs\n"));
+        QCOMPARE(t.die->remaining(), qsizetype(0));
+        QCOMPARE(t.c().txtDam[0]->text(), QStringLiteral(" 2"));
+        QCOMPARE(t.w->M.WPLeft, qint16(1));
+        QVERIFY(!t.r().chkWP->isChecked());
+        QCOMPARE(t.r().cmbAct->currentText(), kFirearms);
+        QCOMPARE(t.box(14), QStringLiteral(" 5"));
+        QVERIFY(!t.f.clip->content.isEmpty()); // recorded
+    }
+
+    void rollWithShotsAndInitiative()
+    {
+        Attack t;
+        t.fire(1); // Uzi: pool 5 + accuracy 1, rate 3
+        t.c().txtShot->setText(QStringLiteral("2"));
+        t.w->roller.LoadDice();
+        QCOMPARE(t.diff(), QStringLiteral("8"));
+        t.c().chkInit[0]->click();
+        t.die->setFallback(2);
+        t.dice({ 5 });
+        t.roll();
+        const QStringList lines = t.results().split(QLatin1Char('\n'));
+        QCOMPARE(lines[0], QStringLiteral("Initiative Roll: 10")); // 3 + 2 + 0 + 5
+        QVERIFY(lines[2].startsWith(QStringLiteral("Shot 1-Dicepool (2)")));
+        QVERIFY(lines[2].contains(QStringLiteral(" Diff 8: ")));
+        QVERIFY(lines[3].startsWith(QStringLiteral("Shot 2-Dicepool (2)")));
+        QVERIFY(lines[3].contains(QStringLiteral(" Diff 9: ")));
+        QVERIFY(lines[4].contains(QStringLiteral(" Diff 10: ")));
+        QCOMPARE(t.w->M.ShotCount, qint16(3));
+    }
+
+    // A melee or brawl attack whose panel pool reads 0 goes to the general roll.
+    void emptyMeleePoolRollsGenerally()
+    {
+        Attack t;
+        t.choose(QStringLiteral("1  Attack: Brawl"));
+        t.dice({ 6, 6, 6, 6, 6 });
+        t.roll();
+        QVERIFY(!t.results().contains(QStringLiteral("Dicepool (")));
+    }
+
+    // A plain action unticks the firearm boxes, deselects the options, empties the extra shots;
+    // the hit location stays chosen.
+    void plainActionClearsTheOptions()
+    {
+        Attack t;
+        t.fire(0);
+        t.c().chkP[1]->click();
+        t.c().chkP[3]->click();
+        t.c().OptBod[8]->click();
+        t.c().Optpos[1]->click();
+        t.c().Opttarg[1]->click();
+        t.c().txtShot->setText(QStringLiteral("1"));
+        t.choose(QStringLiteral("Sneak"));
+        for (QCheckBox *b : t.c().chkP)
+            QVERIFY(!b->isChecked());
+        QCOMPARE(t.c().coverGroup.selected(), -1);
+        QCOMPARE(t.c().firearmTargetGroup.selected(), -1);
+        QCOMPARE(foreColor(t.c().Optpos[1]), kBlack);
+        QVERIFY(t.c().txtShot->text().isEmpty());
+        QVERIFY(t.c().Frame16->isHidden());
+        QVERIFY(t.c().OptBod[8]->isChecked());
+    }
+
+    void initiativeLabelsToggleTheirBoxes()
+    {
+        Attack t;
+        toggleInitiativeBox(*t.w, 41);
+        QVERIFY(t.c().chkInit[0]->isChecked());
+        toggleInitiativeBox(*t.w, 29);
+        toggleInitiativeBox(*t.w, 30);
+        QVERIFY(t.c().chkInit[1]->isChecked());
+        QVERIFY(t.c().chkInit[2]->isChecked());
+        toggleInitiativeBox(*t.w, 41);
+        QVERIFY(!t.c().chkInit[0]->isChecked());
+        toggleInitiativeBox(*t.w, 5);
+    }
+};
+
+QTEST_MAIN(tst_AttackWindow)
+#include "tst_attack_window.moc"
