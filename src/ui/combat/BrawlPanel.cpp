@@ -26,6 +26,9 @@ namespace {
 
 constexpr const char *kGroupCaptions[BrawlGroupCount] = { "All", "Athletics", "Punch", "Kick", "Throw", "Grab",
     "Aerial Moves", "Tooth/Claw", "Do", "Block/ Dodge", "Evasions" };
+// Three columns of group buttons; the longest captions stand in the first.
+constexpr int kGroupLeft[3] = { 90, 1740, 3240 };
+constexpr int kGroupWidth[3] = { 1650, 1500, 950 };
 
 QString listText(const QListWidget *list)
 {
@@ -50,7 +53,7 @@ void buildBrawlPanel(frmMain &w)
         button->setParent(frame);
         button->setText(QString::fromLatin1(kGroupCaptions[i]));
         button->setObjectName(QStringLiteral("OptMnr_%1").arg(i));
-        setTwipsGeometry(button, 90 + (i % 3) * 1395, 225 + (i / 3) * 240, 1395, 240);
+        setTwipsGeometry(button, kGroupLeft[i % 3], 225 + (i / 3) * 240, kGroupWidth[i % 3], 240);
         button->show();
         ControlEvents::on(button).mouseDown = [&w, i](int, int, int, int) { OptMnr_MouseDown(w, i); };
     }
@@ -83,10 +86,12 @@ void buildBrawlPanel(frmMain &w)
     // The "Specialization" box stands on this panel; its handler is the roller's.
     QCheckBox *spec = w.roller.Check1[1];
     spec->setParent(panel);
-    setTwipsGeometry(spec, 60, rows.top() + 45, 1500, 240);
+    setTwipsGeometry(spec, 60, rows.top() + 45, 1800, 240);
     spec->show();
-    // The initiative box of the attack roll stands at the right end of this row.
-    moveDamageCaption(c.Damge[2], panel, 1650, rows.top() + 45, 1450);
+    // The rest of the bottom row holds the initiative box of the attack roll, so the damage caption
+    // stands beside the list's caption.
+    moveDamageCaption(c.Damge[2], frame, 1900, 1200, 2290);
+    c.Damge[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void OptMnr_MouseDown(frmMain &w, int index)

@@ -24,9 +24,9 @@ PanelRows::PanelRows(QWidget *panel, int top)
 
 QLabel *PanelRows::text(const QString &caption, QLineEdit *&box)
 {
-    QLabel *l = captionLabel(m_panel, caption, 60, m_top + 8, 1100);
+    QLabel *l = captionLabel(m_panel, caption, 60, m_top + 8, kBoxLeft - 90);
     box = new QLineEdit(m_panel);
-    setTwipsGeometry(box, 1170, m_top, 3170, 270);
+    setTwipsGeometry(box, kBoxLeft, m_top, 4340 - kBoxLeft, 270);
     m_top += kRowHeight;
     return l;
 }
@@ -34,10 +34,10 @@ QLabel *PanelRows::text(const QString &caption, QLineEdit *&box)
 QLabel *PanelRows::numbers(const QString &caption, QLineEdit *&box, QLabel *&formula, const QString &design,
     const QString &toolTip)
 {
-    QLabel *l = captionLabel(m_panel, caption, 60, m_top + 8, 1100);
+    QLabel *l = captionLabel(m_panel, caption, 60, m_top + 8, kBoxLeft - 90);
     box = new QLineEdit(m_panel);
-    setTwipsGeometry(box, 1170, m_top, 600, 270);
-    formula = captionLabel(m_panel, design, 1830, m_top + 8, 2510);
+    setTwipsGeometry(box, kBoxLeft, m_top, 540, 270);
+    formula = captionLabel(m_panel, design, kBoxLeft + 600, m_top + 8, 4340 - kBoxLeft - 600);
     formula->setToolTip(toolTip);
     m_top += kRowHeight;
     return l;

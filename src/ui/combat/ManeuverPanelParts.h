@@ -23,6 +23,7 @@ class PanelRows
 {
 public:
     static constexpr int kRowHeight = 285;
+    static constexpr int kBoxLeft = 1560; // the captions stand left of it
     PanelRows(QWidget *panel, int top);
     // A caption and one wide text box.
     QLabel *text(const QString &caption, QLineEdit *&box);
