@@ -213,18 +213,20 @@ void buildAttackOptions(frmMain &w)
     // Melee panel: the hit locations over the maneuver list's place (ranged and thrown weapons show
     // no list), the target options and the boxes at the bottom.
     QWidget *f10 = c.Frame10;
-    c.Frame15 = frame(f10, "Frame15", QString(), 60, 1020, 2000, 1900);
+    c.Frame15 = frame(f10, "Frame15", QStringLiteral("Target"), 60, 1020, 2000, 2200);
     for (int k = 0; k < 7; ++k) {
         const HitLocationOption &loc = kHitLocations[k];
         QRadioButton *b = option(QString::fromLatin1(loc.caption), QString::fromLatin1(loc.toolTip), c.Frame15,
-            QStringLiteral("OptBod_%1").arg(k), 60, 60 + k * 255, 1880);
+            QStringLiteral("OptBod_%1").arg(k), 60, 255 + k * 255, 1880);
         b->setProperty("Tag", QString::fromLatin1(loc.tag));
         c.OptBod[size_t(k)] = b;
         c.meleeBodyGroup.add(b);
     }
+    c.Rnd1[1] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"),
+        c.Frame15, QStringLiteral("Rnd1_1"), 60, 255 + 7 * 255, 1000);
     c.Frame15->hide();
-    c.Rnd1[1] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"), f10,
-        QStringLiteral("Rnd1_1"), 3000, 690, 1000);
+    // The Targeting box shows the melee hit locations while it is ticked.
+    QObject::connect(c.chkMm[1], &QCheckBox::toggled, c.Frame15, &QWidget::setVisible);
     QFrame *meleeTarget = frame(f10, "fraMeleeTarget", QStringLiteral("Target"), 60, 3750, 1500, 780);
     c.Opttarg[2] = option(QStringLiteral("Moving"), QStringLiteral("Add 1 to Diff"), meleeTarget,
         QStringLiteral("Opttarg_2"), 60, 255, 1400);

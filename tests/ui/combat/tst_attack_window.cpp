@@ -292,6 +292,46 @@ private slots:
         QVERIFY(t.c().OptBod[8]->isChecked());
     }
 
+    // A thrown weapon aimed at a hit location: the Perception dice, the location's dice and damage,
+    // the difficulty; a location's double-click takes it away again.
+    void meleeTargeting()
+    {
+        Attack t;
+        setCarriedWeapons(*t.w, {}, { QStringLiteral(" Sword:  Katana"), QStringLiteral(" Thrown:  Knife") });
+        t.choose(QStringLiteral("1  Attack:  Melee"));
+        chooseMeleeWeapon(*t.w, 1);
+        QVERIFY(!t.c().chkMm[0]->isHidden());
+        QCOMPARE(t.diff(), QStringLiteral("7"));
+        t.c().chkMm[0]->click();
+        t.c().chkMm[1]->click();
+        QVERIFY(!t.c().Frame15->isHidden());
+        t.c().OptBod[3]->click(); // Head/Neck
+        // Melee 0 + Dexterity 3 + Perception 2 - 3
+        QCOMPARE(t.pool(), QStringLiteral("2"));
+        QCOMPARE(t.diff(), QStringLiteral("9"));
+        QCOMPARE(t.w->M.WeaponDamage, qint16(7)); // Strength 2 + 1 + 4
+        QCOMPARE(t.w->M.TargetAccMod, qint16(-3));
+        QCOMPARE(t.w->M.TargetDamMod, qint16(4));
+        QCOMPARE(foreColor(t.c().OptBod[3]), kWhite);
+
+        t.c().Opttarg[3]->click(); // Immobile
+        QCOMPARE(t.diff(), QStringLiteral("7"));
+        QVERIFY(t.w->M.ActionText.endsWith(QStringLiteral(" aiming for the Head/Neck at an immobile target")));
+
+        QTest::mouseClick(t.c().OptBod[3], Qt::LeftButton);
+        QTest::mouseDClick(t.c().OptBod[3], Qt::LeftButton);
+        QTest::mouseRelease(t.c().OptBod[3], Qt::LeftButton);
+        QTRY_VERIFY(!t.c().OptBod[3]->isChecked());
+        QCOMPARE(foreColor(t.c().OptBod[3]), kBlack);
+        QCOMPARE(t.pool(), QStringLiteral("5"));
+        QVERIFY(t.w->M.ActionText.contains(QStringLiteral(" for a specific spot")));
+
+        // A hand weapon hides the boxes; their options no longer count, the target still does.
+        chooseMeleeWeapon(*t.w, 0);
+        QVERIFY(t.c().Frame15->isHidden());
+        QCOMPARE(t.diff(), QStringLiteral("4"));
+    }
+
     void initiativeLabelsToggleTheirBoxes()
     {
         Attack t;
