@@ -71,8 +71,11 @@ void buildBrawlPanel(frmMain &w)
     rows.text(QStringLiteral("Requirements:"), c.Txtt[0]);
     QLabel *initiative = rows.numbers(QStringLiteral("Roll Initiative"), c.Txtt[1], c.lblCombat[0],
         QStringLiteral(" Wits+Dexterity+mod"), QStringLiteral(" Wits+Dexterity+mod"));
-    if (!w.sheet.Label1[30])
+    if (!w.sheet.Label1[30]) {
+        // The caption toggles the panel's roll-initiative box through the sheet's label handler.
         w.sheet.Label1[30] = initiative;
+        ControlEvents::on(initiative).click = [&w] { w.roller.Label1_Click(30); };
+    }
     c.Label1_24 = rows.numbers(QStringLiteral("Dicepool. . . . . . ."), c.Txtt[3], c.lblCombat[1],
         QStringLiteral("Dexterity+Brawl"), QStringLiteral("Dexterity+Brawl"));
     rows.numbers(QStringLiteral("Damage . . . . . . . . ."), c.Txtt[2], c.lblCombat[3], QStringLiteral("Strength+mod"),

@@ -48,8 +48,11 @@ void buildMeleePanel(frmMain &w)
     rows.text(QStringLiteral("Requirements:"), c.Txtt[6]);
     QLabel *initiative = rows.numbers(QStringLiteral("Roll Initiative"), c.Txtt[7], c.lblCombat[4],
         QStringLiteral(" Wits+Dexterity+mod"), QStringLiteral(" Wits+Dexterity+mod"));
-    if (!w.sheet.Label1[29])
+    if (!w.sheet.Label1[29]) {
+        // The caption toggles the panel's roll-initiative box through the sheet's label handler.
         w.sheet.Label1[29] = initiative;
+        ControlEvents::on(initiative).click = [&w] { w.roller.Label1_Click(29); };
+    }
     c.Label1_33 = rows.numbers(QStringLiteral("Dicepool  to Hit . . . . . . ."), c.Txtt[9], c.lblCombat[6],
         QStringLiteral("Dexterity+Brawl"), QStringLiteral("Dexterity+Brawl"));
     rows.numbers(QStringLiteral("Damage . . . . . . . . ."), c.Txtt[8], c.lblCombat[5],

@@ -222,6 +222,20 @@ private slots:
         QVERIFY(!t.ticked(Dodge));
     }
 
+    void rollInitiativeCaptionsToggleTheirBoxes()
+    {
+        Panels t;
+        t.choose(kBrawlAttack);
+        QTest::mouseClick(t.w->sheet.Label1[30], Qt::LeftButton);
+        QVERIFY(t.c().chkInit[2]->isChecked());
+        QVERIFY(!t.c().chkInit[1]->isChecked());
+        t.choose(kMeleeAttack);
+        QTest::mouseClick(t.w->sheet.Label1[29], Qt::LeftButton);
+        QVERIFY(t.c().chkInit[1]->isChecked());
+        QTest::mouseClick(t.w->sheet.Label1[29], Qt::LeftButton);
+        QVERIFY(!t.c().chkInit[1]->isChecked());
+    }
+
     void slashWithAKatana()
     {
         Panels t;
