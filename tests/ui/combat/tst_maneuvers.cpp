@@ -314,6 +314,25 @@ private slots:
         QCOMPARE(foreColor(targeting), kBlack);
     }
 
+    void targetedKnifeTakesTheLocation()
+    {
+        Panels t;
+        setCarriedWeapons(*t.w, {}, { QStringLiteral(" Thrown:  Knife") });
+        t.choose(kMeleeAttack);
+        t.c().chkMm[0]->setChecked(true);
+        t.c().chkMm[1]->setChecked(true);
+        QVERIFY(!t.c().Frame15->isHidden());
+        t.c().meleeBodyGroup.select(3); // Head/Neck: dice -3, damage +4
+        QCOMPARE(t.formula(5), QStringLiteral(" Strength3+4+1"));
+        QCOMPARE(t.box(8), QStringLiteral(" 8"));
+        QVERIFY(t.formula(6).endsWith(QStringLiteral("+0-3")));
+        QCOMPARE(t.box(9), QLatin1Char(' ') + t.dice());
+        QVERIFY(t.w->M.ActionText.startsWith(QStringLiteral("Melee Maneuver: Using a  Knife aiming")));
+        // Unticking Aiming unticks Targeting and hides the locations.
+        t.c().chkMm[0]->setChecked(false);
+        QVERIFY(t.c().Frame15->isHidden());
+    }
+
     void doubleClickDeselectsTheMeleeManeuver()
     {
         Panels t;
