@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace vantry {
@@ -110,6 +111,15 @@ void onDoubleClick(frmMain &w, QRadioButton *button, std::function<void()> handl
     };
 }
 
+// An initiative box stands just after its panel's "Roll Initiative" caption, when the panel has one.
+void besideCaption(QCheckBox *box, const QLabel *caption)
+{
+    if (!caption || caption->parentWidget() != box->parentWidget())
+        return;
+    const QRect r = caption->geometry();
+    box->move(r.x() + caption->sizeHint().width() + 4, r.y() + (r.height() - box->height()) / 2);
+}
+
 void deselect(QRadioButton *button)
 {
     button->setChecked(false);
@@ -129,7 +139,7 @@ void buildAttackOptions(frmMain &w)
 
     // Firearm panel, below the weapon and its ammunition.
     QWidget *f5 = c.Frame5;
-    QFrame *position = frame(f5, "fraPosition", QStringLiteral("Position"), 60, 1080, 2200, 1830);
+    QFrame *position = frame(f5, "fraPosition", QStringLiteral("Position"), 60, 1080, 2760, 1800);
     c.chkP[0] = checkBox(QStringLiteral("Changng Position"), QStringLiteral("Add 1 to Diff"), position,
         QStringLiteral("chkP_0"), 60, 255, 2000);
     static const char *const kCover[4][2] = {
@@ -140,34 +150,34 @@ void buildAttackOptions(frmMain &w)
     };
     for (int i = 0; i < 4; ++i) {
         c.Optpos[size_t(i)] = option(QString::fromLatin1(kCover[i][0]), QString::fromLatin1(kCover[i][1]), position,
-            QStringLiteral("Optpos_%1").arg(i), 60 + (i % 2) * 1050, 540 + (i / 2) * 270, 1050);
+            QStringLiteral("Optpos_%1").arg(i), 60 + (i % 2) * 1340, 525 + (i / 2) * 270, 1340);
         c.coverGroup.add(c.Optpos[size_t(i)]);
     }
     c.chkP[1] = checkBox(QStringLiteral("Aiming"), QStringLiteral("Add Perception to Dice Pool"), position,
-        QStringLiteral("chkP_1"), 60, 1110, 1050);
+        QStringLiteral("chkP_1"), 60, 1095, 1340);
     c.chkP[3] = checkBox(QStringLiteral("Targeting"), QStringLiteral("Add 2 to Diff"), position,
-        QStringLiteral("chkP_3"), 1110, 1110, 1050);
-    c.chkP[2] = checkBox(QStringLiteral("Scope"), QString(), position, QStringLiteral("chkP_2"), 60, 1410, 1050);
+        QStringLiteral("chkP_3"), 1400, 1095, 1340);
+    c.chkP[2] = checkBox(QStringLiteral("Scope"), QString(), position, QStringLiteral("chkP_2"), 60, 1365, 1340);
     c.chkP[2]->setEnabled(false);
     c.chkP[3]->setEnabled(false);
 
-    c.Frame16 = frame(f5, "Frame16", QString(), 2300, 1080, 2020, 1830);
+    c.Frame16 = frame(f5, "Frame16", QString(), 2850, 1080, 1470, 1800);
     for (int k = 0; k < 7; ++k) {
         const HitLocationOption &loc = kHitLocations[kFirearmLocationOf[k]];
         QRadioButton *b = option(QString::fromLatin1(loc.caption), QString::fromLatin1(loc.toolTip), c.Frame16,
-            QStringLiteral("OptBod_%1").arg(7 + k), 60, 60 + k * 255, 1900);
+            QStringLiteral("OptBod_%1").arg(7 + k), 45, 30 + k * 250, 1400);
         b->setProperty("Tag", QString::fromLatin1(loc.tag));
         c.OptBod[size_t(7 + k)] = b;
         c.firearmBodyGroup.add(b);
     }
     c.Frame16->hide();
 
-    QFrame *range = frame(f5, "fraRange", QStringLiteral("Range"), 60, 2940, 1400, 780);
+    QFrame *range = frame(f5, "fraRange", QStringLiteral("Range"), 60, 2900, 1400, 760);
     c.OptRange[0] = option(QStringLiteral("Long Range"), QStringLiteral("Add 1 to Diff"), range,
         QStringLiteral("OptRange_0"), 60, 255, 1300);
     c.OptRange[1] = option(QStringLiteral("Point Blank"), QStringLiteral("Diff is 4"), range,
         QStringLiteral("OptRange_1"), 60, 510, 1300);
-    c.Frame9 = frame(f5, "Frame9", QStringLiteral("Range"), 1500, 2940, 1400, 780);
+    c.Frame9 = frame(f5, "Frame9", QStringLiteral("Range"), 1500, 2900, 1400, 760);
     c.OptRange[2] = option(QStringLiteral("Full Auto"), QString(), c.Frame9, QStringLiteral("OptRange_2"), 60, 255,
         1300);
     c.OptRange[3] = option(QStringLiteral("3 Rd Brst"), QStringLiteral("Add 1 to Diff"), c.Frame9,
@@ -177,7 +187,7 @@ void buildAttackOptions(frmMain &w)
     c.rangeGroup.add(c.OptRange[1]);
     c.fireModeGroup.add(c.OptRange[2]);
     c.fireModeGroup.add(c.OptRange[3]);
-    QFrame *target = frame(f5, "fraTarget", QStringLiteral("Target"), 2940, 2940, 1380, 780);
+    QFrame *target = frame(f5, "fraTarget", QStringLiteral("Target"), 2940, 2900, 1380, 760);
     c.Opttarg[0] = option(QStringLiteral("Immobile"), QStringLiteral("Subtract 2 from Diff"), target,
         QStringLiteral("Opttarg_0"), 60, 255, 1280);
     c.Opttarg[1] = option(QStringLiteral("Moving"), QStringLiteral("Add 1 to Diff"), target,
@@ -185,27 +195,33 @@ void buildAttackOptions(frmMain &w)
     c.firearmTargetGroup.add(c.Opttarg[0]);
     c.firearmTargetGroup.add(c.Opttarg[1]);
 
-    label(QStringLiteral("Extra shots"), f5, 60, 3780, 900);
-    c.txtShot = numberBox(f5, QStringLiteral("txtShot"), 960, 3750, 450);
+    label(QStringLiteral("Extra shots"), f5, 60, 3720, 1000);
+    c.txtShot = numberBox(f5, QStringLiteral("txtShot"), 1060, 3690, 400);
     c.txtShot->setToolTip(QStringLiteral("Add 1 to Diff for every shot"));
-    label(QStringLiteral("Dicepool:"), f5, 1500, 3780, 800);
-    c.Txtt[14] = numberBox(f5, QStringLiteral("Txtt_14"), 2300, 3750, 500);
-    label(QStringLiteral("Damage:"), f5, 2880, 3780, 700);
-    c.Txtt[15] = numberBox(f5, QStringLiteral("Txtt_15"), 3600, 3750, 500);
-    c.Txtt[16] = numberBox(f5, QStringLiteral("Txtt_16"), 3600, 3750, 500);
+    label(QStringLiteral("Dicepool:"), f5, 1540, 3720, 800);
+    c.Txtt[14] = numberBox(f5, QStringLiteral("Txtt_14"), 2340, 3690, 450);
+    label(QStringLiteral("Damage:"), f5, 2870, 3720, 800);
+    c.Txtt[15] = numberBox(f5, QStringLiteral("Txtt_15"), 3670, 3690, 450);
+    c.Txtt[16] = numberBox(f5, QStringLiteral("Txtt_16"), 3670, 3690, 450);
     c.Txtt[16]->hide();
-    c.lblRate = label(QString(), f5, 60, 4080, 1700);
-    c.lblClip = label(QString(), f5, 1800, 4080, 1700);
-    c.Text3 = numberBox(f5, QStringLiteral("Text3"), 60, 4290, 3000);
+    c.lblRate = label(QString(), f5, 60, 4000, 1800);
+    c.lblClip = label(QString(), f5, 1900, 4000, 2420);
+    c.Text3 = numberBox(f5, QStringLiteral("Text3"), 60, 4250, 2500);
     c.Text3->setReadOnly(true);
     if (c.Damge[0] && c.Damge[0]->parentWidget() == c.Frame11) {
         c.Damge[0]->setParent(f5);
         c.Damge[0]->show();
     }
     if (c.Damge[0])
-        setTwipsGeometry(c.Damge[0], 3100, 4080, 1250, 255);
-    c.chkInit[0] = checkBox(QStringLiteral("Init"), QStringLiteral("Check to Roll Initiative with Action"), f5,
-        QStringLiteral("chkInit_0"), 3150, 4290, 1150);
+        setTwipsGeometry(c.Damge[0], 2610, 4265, 1760, 255);
+    c.chkInit[0] = checkBox(QString(), QStringLiteral("Check to Roll Initiative with Action"), f5,
+        QStringLiteral("chkInit_0"), 2250, 15, 300);
+    if (!w.sheet.Label1[41]) {
+        // The caption toggles the box through the sheet's label handler.
+        QLabel *roll = label(QStringLiteral("Roll Initiative"), f5, 2550, 15, 1700);
+        w.sheet.Label1[41] = roll;
+        ControlEvents::on(roll).click = [&w] { w.roller.Label1_Click(41); };
+    }
     c.Rnd1[0] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"), f5,
         QStringLiteral("Rnd1_0"), 3150, 0, 1000);
     c.Rnd1[0]->hide();
@@ -213,17 +229,31 @@ void buildAttackOptions(frmMain &w)
     // Melee panel: the hit locations over the maneuver list's place (ranged and thrown weapons show
     // no list), the target options and the boxes at the bottom.
     QWidget *f10 = c.Frame10;
-    c.Frame15 = frame(f10, "Frame15", QStringLiteral("Target"), 60, 1020, 2000, 2200);
+    // In the maneuver list's place above the panel's rows: a grid of three columns, the caption
+    // first and the "Rnd" box last.
+    int rowsTop = 1830;
+    if (c.Txtt[6])
+        rowsTop = std::max(1830, toTwips(c.Txtt[6]->geometry().top()));
+    c.Frame15 = frame(f10, "Frame15", QString(), 60, 1000, 4260, rowsTop - 1030);
+    auto slot = [](int k, int &left, int &top) {
+        left = 45 + (k % 3) * 1400;
+        top = 15 + (k / 3) * 230;
+    };
+    int left = 0, top = 0;
+    slot(0, left, top);
+    label(QStringLiteral("Target"), c.Frame15, left, top, 1350);
     for (int k = 0; k < 7; ++k) {
         const HitLocationOption &loc = kHitLocations[k];
+        slot(k + 1, left, top);
         QRadioButton *b = option(QString::fromLatin1(loc.caption), QString::fromLatin1(loc.toolTip), c.Frame15,
-            QStringLiteral("OptBod_%1").arg(k), 60, 255 + k * 255, 1880);
+            QStringLiteral("OptBod_%1").arg(k), left, top, 1380);
         b->setProperty("Tag", QString::fromLatin1(loc.tag));
         c.OptBod[size_t(k)] = b;
         c.meleeBodyGroup.add(b);
     }
+    slot(8, left, top);
     c.Rnd1[1] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"),
-        c.Frame15, QStringLiteral("Rnd1_1"), 60, 255 + 7 * 255, 1000);
+        c.Frame15, QStringLiteral("Rnd1_1"), left, top, 1000);
     c.Frame15->hide();
     // The Targeting box shows the melee hit locations while it is ticked.
     QObject::connect(c.chkMm[1], &QCheckBox::toggled, c.Frame15, &QWidget::setVisible);
@@ -234,12 +264,14 @@ void buildAttackOptions(frmMain &w)
         QStringLiteral("Opttarg_3"), 60, 510, 1400);
     c.meleeTargetGroup.add(c.Opttarg[2]);
     c.meleeTargetGroup.add(c.Opttarg[3]);
-    c.chkInit[1] = checkBox(QStringLiteral("Init"), QStringLiteral("Check to Roll Initiative with Action"), f10,
-        QStringLiteral("chkInit_1"), 3150, 4250, 1150);
+    c.chkInit[1] = checkBox(QString(), QStringLiteral("Check to Roll Initiative with Action"), f10,
+        QStringLiteral("chkInit_1"), 3150, 4250, 300);
+    besideCaption(c.chkInit[1], w.sheet.Label1[29]);
 
     // Brawl panel.
-    c.chkInit[2] = checkBox(QStringLiteral("Init"), QStringLiteral("Check to Roll Initiative with Action"),
-        c.fraCombat, QStringLiteral("chkInit_2"), 3150, 4250, 1150);
+    c.chkInit[2] = checkBox(QString(), QStringLiteral("Check to Roll Initiative with Action"), c.fraCombat,
+        QStringLiteral("chkInit_2"), 3150, 4250, 300);
+    besideCaption(c.chkInit[2], w.sheet.Label1[30]);
 
     // Damage panel.
     QWidget *f11 = c.Frame11;
