@@ -31,8 +31,8 @@ QLabel *PanelRows::text(const QString &caption, QLineEdit *&box)
     return l;
 }
 
-QLabel *PanelRows::numbers(const QString &caption, QLineEdit *&box, QLabel *&formula, const QString &design,
-    const QString &toolTip)
+QLabel *PanelRows::numbers(
+    const QString &caption, QLineEdit *&box, QLabel *&formula, const QString &design, const QString &toolTip)
 {
     QLabel *l = captionLabel(m_panel, caption, 60, m_top + 8, kBoxLeft - 90);
     box = new QLineEdit(m_panel);

@@ -28,8 +28,8 @@ public:
     // A caption and one wide text box.
     QLabel *text(const QString &caption, QLineEdit *&box);
     // A caption, a short number box and its formula label with its design text and tool tip.
-    QLabel *numbers(const QString &caption, QLineEdit *&box, QLabel *&formula, const QString &design,
-        const QString &toolTip);
+    QLabel *numbers(
+        const QString &caption, QLineEdit *&box, QLabel *&formula, const QString &design, const QString &toolTip);
     int top() const { return m_top; }
 
 private:
