@@ -34,9 +34,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QMap>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 namespace vantry {
 
@@ -93,27 +91,6 @@ void backColor(QWidget *w, qint32 value)
 {
     if (w)
         setBackColor(w, value);
-}
-
-// Controls of the firearm panel that another part of the program builds; found by name so that
-// the colour reaches them once they exist.
-QWidget *named(const frmMain &w, const char *name)
-{
-    return w.client->findChild<QWidget *>(QString::fromLatin1(name));
-}
-
-// The buttons of an array that another part of the program builds, in index order: those named
-// like "OptBod_3" or "OptBod3".
-QList<QWidget *> namedArray(const frmMain &w, const char *name)
-{
-    const QRegularExpression pattern(QStringLiteral("^%1_?(\\d+)$").arg(QLatin1String(name)));
-    QMap<int, QWidget *> byIndex;
-    for (QWidget *c : w.client->findChildren<QWidget *>()) {
-        const QRegularExpressionMatch m = pattern.match(c->objectName());
-        if (m.hasMatch())
-            byIndex.insert(m.captured(1).toInt(), c);
-    }
-    return byIndex.values();
 }
 
 } // namespace
@@ -173,24 +150,21 @@ void frmMain::SetDownColors()
     setDownPicture(roller.Check1[0], pressed);
     for (QRadioButton *option : combat.OptMnr)
         setDownPicture(option, pressed);
-    for (int i = 0; i < 2; ++i) {
-        setDownPicture(combat.chkMm[size_t(i)], pressed);
-        const QList<QWidget *> random = namedArray(*this, "Rnd1");
-        if (i < random.size())
-            setDownPicture(random[i], pressed);
+    for (size_t i = 0; i < 2; ++i) {
+        setDownPicture(combat.chkMm[i], pressed);
+        setDownPicture(combat.Rnd1[i], pressed);
     }
     for (QCheckBox *box : sheet.Chk1)
         setDownPicture(box, pressed);
-    for (const char *name : {"Opttarg", "OptBod"})
-        for (QWidget *button : namedArray(*this, name))
-            setDownPicture(button, pressed);
-    const QList<QWidget *> shots = namedArray(*this, "chkP");
-    const QList<QWidget *> range = namedArray(*this, "OptRange");
-    const QList<QWidget *> position = namedArray(*this, "Optpos");
-    for (int i = 0; i < 4; ++i)
-        for (const QList<QWidget *> *list : {&shots, &range, &position})
-            if (i < list->size())
-                setDownPicture((*list)[i], pressed);
+    for (QRadioButton *option : combat.Opttarg)
+        setDownPicture(option, pressed);
+    for (QRadioButton *option : combat.OptBod)
+        setDownPicture(option, pressed);
+    for (size_t i = 0; i < 4; ++i) {
+        setDownPicture(combat.chkP[i], pressed);
+        setDownPicture(combat.OptRange[i], pressed);
+        setDownPicture(combat.Optpos[i], pressed);
+    }
     for (QRadioButton *option : roller.optHealth)
         setDownPicture(option, pressed);
 }
@@ -238,8 +212,6 @@ void frmMain::Colors(int index)
         for (QLabel *label : monitor.Label1)
             foreColor(label, c);
         foreColor(roller.cmbBP1, c);
-        foreColor(named(*this, "Label6_0"), c);
-        foreColor(named(*this, "Label6_1"), c);
         for (QLineEdit *name : sheet.TxtS)
             foreColor(name, c);
         monitor.Grd->setForeColor(c);
@@ -247,7 +219,7 @@ void frmMain::Colors(int index)
         foreColor(sheet.Label4[1], c);
         foreColor(roller.Text2, c);
     } else if (index == 1) {
-        foreColor(named(*this, "Text3"), c);
+        foreColor(combat.Text3, c);
         foreColor(combat.cmbW, c);
         foreColor(combat.cmbM, c);
         P.thaum().applyHighlightColor(c);
@@ -256,9 +228,9 @@ void frmMain::Colors(int index)
             foreColor(level, c);
         foreColor(roller.cmbBP1, c);
         monitor.Grd->setForeColorFixed(c);
-        foreColor(named(*this, "lblClip"), c);
-        foreColor(named(*this, "lblRate"), c);
-        foreColor(named(*this, "Label6_2"), c);
+        foreColor(combat.lblClip, c);
+        foreColor(combat.lblRate, c);
+        foreColor(combat.Label6_2, c);
         foreColor(combat.list3, c);
         foreColor(combat.list4, c);
         foreColor(monitor.Text2, c);
@@ -273,13 +245,13 @@ void frmMain::Colors(int index)
             backColor(name, c);
         for (QLineEdit *name : sheet.Txtm)
             backColor(name, c);
-        backColor(named(*this, "Text3"), c);
+        backColor(combat.Text3, c);
         P.thaum().applyInputBackground(c);
         P.necro().applyInputBackground(c);
         backColor(combat.cmbW, c);
         backColor(combat.cmbM, c);
         backColor(roller.cmbBP1, c);
-        backColor(named(*this, "Label6_2"), c);
+        backColor(combat.Label6_2, c);
         for (QComboBox *level : sheet.Combo1)
             backColor(level, c);
         backColor(roller.Text2, c);

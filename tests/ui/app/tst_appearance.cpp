@@ -132,11 +132,9 @@ private slots:
         QCOMPARE(downPicture(w.sheet.optA[0]).size(), QSize(12, 10));
         QCOMPARE(downPicture(w.sheet.Chk1[38]).size(), QSize(12, 10));
         QCOMPARE(downPicture(w.roller.optHealth[5]).size(), QSize(12, 10));
-        // The combat panels' options are found by their names.
-        auto *location = new QRadioButton(w.client);
-        location->setObjectName(QStringLiteral("OptBod_13"));
-        w.SetDownColors();
-        QCOMPARE(downPicture(location).size(), QSize(12, 10));
+        QCOMPARE(downPicture(w.combat.OptBod[13]).size(), QSize(12, 10));
+        QCOMPARE(downPicture(w.combat.Optpos[3]).size(), QSize(12, 10));
+        QCOMPARE(downPicture(w.combat.OptMnr[10]).size(), QSize(12, 10));
 
         // The HTML settings window, loaded later, takes both pictures as it loads.
         frmHTML &html = f.program->html();
@@ -213,6 +211,9 @@ private slots:
         QCOMPARE(monitor.Grd->grid().ForeColor(), kText);
         QCOMPARE(monitor.Grd->grid().ForeColorFixed(), kHigh);
         QCOMPARE(foreColor(w.combat.cmbW), kHigh);
+        QCOMPARE(foreColor(w.combat.Text3), kHigh);
+        QCOMPARE(foreColor(w.combat.lblClip), kHigh);
+        QCOMPARE(w.combat.Label6_2->property("vbBackColor").toInt(), kInput);
         QCOMPARE(w.sheet.Chk1[12]->property("vbBackColor").toInt(), kInput);
         QCOMPARE(w.sheet.TxtA[5]->property("vbBackColor").toInt(), kInput);
         QCOMPARE(w.combat.list4->property("vbBackColor").toInt(), kInput);
