@@ -238,6 +238,23 @@ private slots:
         QVERIFY(!t.f.clip->content.isEmpty()); // recorded
     }
 
+    // A health level chosen after the build: the panel's pool stays, the roll takes the penalty off.
+    void woundedAttack()
+    {
+        Attack t;
+        t.fire(0);
+        t.r().optHealth[1]->click(); // Hurt
+        QCOMPARE(t.box(14), QStringLiteral(" 5"));
+        t.die->setFallback(2);
+        t.roll();
+        QCOMPARE(t.die->rolled(), qsizetype(4));
+        const QStringList lines = t.results().split(QLatin1Char('\n'));
+        QCOMPARE(lines[1], QStringLiteral("(Hurt..1 from Dice Pool)"));
+        QVERIFY(lines[2].startsWith(QStringLiteral("Dicepool (5): {")));
+        QVERIFY(lines[2].endsWith(QStringLiteral(" Diff 6: 2.2.2.2, 0 Botched!")));
+        QCOMPARE(t.c().txtDam[0]->text(), QStringLiteral(" 0"));
+    }
+
     void rollWithShotsAndInitiative()
     {
         Attack t;
