@@ -17,8 +17,8 @@ qint32 number(QStringView text)
 
 // Adds the dice and damage of every hit-location row of the chosen code; returns the last row's
 // values through the pointers (0 when no row matches).
-void addLocation(const GameTables &tables, QStringView tag, qint32 &pool, qint32 *damage, qint16 *accOut,
-    qint16 *damOut)
+void addLocation(
+    const GameTables &tables, QStringView tag, qint32 &pool, qint32 *damage, qint16 *accOut, qint16 *damOut)
 {
     for (const HitLocationRow &row : tables.HitLocations) {
         if (row.code != tag)
@@ -82,8 +82,8 @@ QString brawlDamageCaption(qint16 weaponDamage)
     return QStringLiteral("Brawl Damage ") + plainNumber(weaponDamage);
 }
 
-MeleeStep meleeAttack(const WeaponTables &weapons, const GameTables &tables, const MeleeStepInput &in,
-    AttackModifiers &mods)
+MeleeStep meleeAttack(
+    const WeaponTables &weapons, const GameTables &tables, const MeleeStepInput &in, AttackModifiers &mods)
 {
     MeleeStep s;
     qint32 pool = in.pool;
@@ -142,8 +142,8 @@ MeleeStep meleeAttack(const WeaponTables &weapons, const GameTables &tables, con
     return s;
 }
 
-FirearmStep firearmAttack(const WeaponTables &weapons, const GameTables &tables, const FirearmStepInput &in,
-    AttackModifiers &mods)
+FirearmStep firearmAttack(
+    const WeaponTables &weapons, const GameTables &tables, const FirearmStepInput &in, AttackModifiers &mods)
 {
     FirearmStep s;
     const FirearmOptions &o = in.options;

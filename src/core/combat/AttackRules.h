@@ -72,8 +72,8 @@ struct MeleeStep
     QString toolTip; // "Accuracy Mod: 1  Damage mod: 3"; empty without a weapon row
     bool tickPerception = false; // aiming: the Perception box is ticked and HoldEvents set
 };
-MeleeStep meleeAttack(const WeaponTables &weapons, const GameTables &tables, const MeleeStepInput &in,
-    AttackModifiers &mods);
+MeleeStep meleeAttack(
+    const WeaponTables &weapons, const GameTables &tables, const MeleeStepInput &in, AttackModifiers &mods);
 
 // The firearm attack's options as the panel holds them.
 struct FirearmOptions
@@ -120,8 +120,8 @@ struct FirearmStep
     QString toolTip; // "Accuracy: 0  Damage: 5"
     bool tickPerception = false;
 };
-FirearmStep firearmAttack(const WeaponTables &weapons, const GameTables &tables, const FirearmStepInput &in,
-    AttackModifiers &mods);
+FirearmStep firearmAttack(
+    const WeaponTables &weapons, const GameTables &tables, const FirearmStepInput &in, AttackModifiers &mods);
 
 // The extra-shots box after a key: a number above the firearm's rate less one becomes that limit
 // (written without a blank); anything else stays. Returns whether the text changed.

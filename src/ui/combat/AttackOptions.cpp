@@ -61,8 +61,8 @@ QFrame *frame(QWidget *parent, const char *name, const QString &title, int left,
     return f;
 }
 
-QCheckBox *checkBox(const QString &caption, const QString &toolTip, QWidget *parent, const QString &name, int left,
-    int top, int width)
+QCheckBox *checkBox(
+    const QString &caption, const QString &toolTip, QWidget *parent, const QString &name, int left, int top, int width)
 {
     auto *b = new QCheckBox(caption, parent);
     b->setObjectName(name);
@@ -72,8 +72,8 @@ QCheckBox *checkBox(const QString &caption, const QString &toolTip, QWidget *par
     return b;
 }
 
-QRadioButton *option(const QString &caption, const QString &toolTip, QWidget *parent, const QString &name, int left,
-    int top, int width)
+QRadioButton *option(
+    const QString &caption, const QString &toolTip, QWidget *parent, const QString &name, int left, int top, int width)
 {
     auto *b = new QRadioButton(caption, parent);
     b->setObjectName(name);
@@ -175,11 +175,11 @@ void buildAttackOptions(frmMain &w)
     QFrame *range = frame(f5, "fraRange", QStringLiteral("Range"), 60, 2900, 1400, 760);
     c.OptRange[0] = option(QStringLiteral("Long Range"), QStringLiteral("Add 1 to Diff"), range,
         QStringLiteral("OptRange_0"), 60, 255, 1300);
-    c.OptRange[1] = option(QStringLiteral("Point Blank"), QStringLiteral("Diff is 4"), range,
-        QStringLiteral("OptRange_1"), 60, 510, 1300);
+    c.OptRange[1] = option(
+        QStringLiteral("Point Blank"), QStringLiteral("Diff is 4"), range, QStringLiteral("OptRange_1"), 60, 510, 1300);
     c.Frame9 = frame(f5, "Frame9", QStringLiteral("Range"), 1500, 2900, 1400, 760);
-    c.OptRange[2] = option(QStringLiteral("Full Auto"), QString(), c.Frame9, QStringLiteral("OptRange_2"), 60, 255,
-        1300);
+    c.OptRange[2]
+        = option(QStringLiteral("Full Auto"), QString(), c.Frame9, QStringLiteral("OptRange_2"), 60, 255, 1300);
     c.OptRange[3] = option(QStringLiteral("3 Rd Brst"), QStringLiteral("Add 1 to Diff"), c.Frame9,
         QStringLiteral("OptRange_3"), 60, 510, 1300);
     c.Frame9->hide();
@@ -190,8 +190,8 @@ void buildAttackOptions(frmMain &w)
     QFrame *target = frame(f5, "fraTarget", QStringLiteral("Target"), 2940, 2900, 1380, 760);
     c.Opttarg[0] = option(QStringLiteral("Immobile"), QStringLiteral("Subtract 2 from Diff"), target,
         QStringLiteral("Opttarg_0"), 60, 255, 1280);
-    c.Opttarg[1] = option(QStringLiteral("Moving"), QStringLiteral("Add 1 to Diff"), target,
-        QStringLiteral("Opttarg_1"), 60, 510, 1280);
+    c.Opttarg[1] = option(
+        QStringLiteral("Moving"), QStringLiteral("Add 1 to Diff"), target, QStringLiteral("Opttarg_1"), 60, 510, 1280);
     c.firearmTargetGroup.add(c.Opttarg[0]);
     c.firearmTargetGroup.add(c.Opttarg[1]);
 

@@ -74,7 +74,8 @@ private slots:
     // Three shots of 3, 2 and 2 dice at 6, 7 and 8; a hit rolls its damage at 6.
     void threeShots()
     {
-        ScriptedDie die { 6, 2, 3, /* damage */ 6, 6, 1, 2, 3, /* shot 2 */ 7, 2, 2, 2, 2, 2, 2, /* shot 3 */ 7, 9, 6, 2, 2, 2, 2 };
+        ScriptedDie die { 6, 2, 3, /* damage */ 6, 6, 1, 2, 3, /* shot 2 */ 7, 2, 2, 2, 2, 2, 2, /* shot 3 */ 7, 9, 6,
+            2, 2, 2, 2 };
         AttackRollInput in = firearm(QStringLiteral("7"), QStringLiteral("2"));
         in.actionText = QStringLiteral("Firing a  Uzi ");
         const AttackRollResult r = attackRoll(in, die);
@@ -169,8 +170,8 @@ private slots:
                                        << " Dam:(5+1) Diff 6: 6.6.2.2.2.2, 2 HLs";
         QTest::newRow("melee potence") << int(AttackKind::Melee) << "2" << 3 << QList<int> { 8, 9, 6, 6, 2 }
                                        << " Dam:(2+1) Diff 6: 6.6.2, 2 + 3 Potence = 5 HLs";
-        QTest::newRow("brawl ignores potence") << int(AttackKind::Brawl) << "2" << 3 << QList<int> { 8, 9, 6, 6, 2 }
-                                               << " Dam:(2+1) Diff 6: 6.6.2, 2 HLs";
+        QTest::newRow("brawl ignores potence")
+            << int(AttackKind::Brawl) << "2" << 3 << QList<int> { 8, 9, 6, 6, 2 } << " Dam:(2+1) Diff 6: 6.6.2, 2 HLs";
         QTest::newRow("no damage") << int(AttackKind::Melee) << "0" << 3 << QList<int> { 8, 9 } << "";
         QTest::newRow("a miss") << int(AttackKind::Melee) << "5" << 3 << QList<int> { 8, 1 } << "";
         QTest::newRow("ones outnumber") << int(AttackKind::Melee) << "5" << 0 << QList<int> { 1, 1 } << "";

@@ -71,12 +71,29 @@ private slots:
         QTest::addColumn<QString>("dice");
         QTest::addColumn<QString>("diff");
         QTest::addColumn<QString>("label");
-        QTest::newRow("hit") << " 3" << "1" << 5 << " 7" << "6" << "= 2 Succ, so Dice Pool is  7";
-        QTest::newRow("miss") << "1" << "2" << 5 << "0" << "0" << "= -1 Succ, so you missed!";
-        QTest::newRow("even") << "2" << "2" << 5 << "0" << "0" << "= 0 Succ, so you missed!";
-        QTest::newRow("negative pool") << "1" << "0" << -4 << "-3" << "6" << "= 1 Succ, so Dice Pool is -3";
-        QTest::newRow("not numbers") << "x" << "" << 5 << "0" << "0" << "= 0 Succ, so you missed!";
-        QTest::newRow("beyond 16 bits") << "32767" << "-32768" << 32767 << " 32767" << "6"
+        QTest::newRow("hit") << " 3"
+                             << "1" << 5 << " 7"
+                             << "6"
+                             << "= 2 Succ, so Dice Pool is  7";
+        QTest::newRow("miss") << "1"
+                              << "2" << 5 << "0"
+                              << "0"
+                              << "= -1 Succ, so you missed!";
+        QTest::newRow("even") << "2"
+                              << "2" << 5 << "0"
+                              << "0"
+                              << "= 0 Succ, so you missed!";
+        QTest::newRow("negative pool") << "1"
+                                       << "0" << -4 << "-3"
+                                       << "6"
+                                       << "= 1 Succ, so Dice Pool is -3";
+        QTest::newRow("not numbers") << "x"
+                                     << "" << 5 << "0"
+                                     << "0"
+                                     << "= 0 Succ, so you missed!";
+        QTest::newRow("beyond 16 bits") << "32767"
+                                        << "-32768" << 32767 << " 32767"
+                                        << "6"
                                         << "= 65535 Succ, so Dice Pool is  32767";
     }
     void damageRoll()
@@ -127,8 +144,8 @@ private slots:
             set(x);
             return x;
         };
-        QTest::newRow("changing position") << o([](FirearmOptions &x) { x.changingPosition = true; }) << "7" << 5 << 5
-                                           << " changing position, ";
+        QTest::newRow("changing position")
+            << o([](FirearmOptions &x) { x.changingPosition = true; }) << "7" << 5 << 5 << " changing position, ";
         QTest::newRow("lying flat, long range") << o([](FirearmOptions &x) {
             x.cover = 0;
             x.range = 0;
@@ -143,7 +160,8 @@ private slots:
             x.target = 0;
             x.extraShots = QStringLiteral("1");
         }) << "3" << 5 << 5 << " with only head exposed at point blank range at an immobile target with 1 extra shots.";
-        QTest::newRow("behind pole") << o([](FirearmOptions &x) { x.cover = 1; }) << "8" << 5 << 5 << " from behind pole";
+        QTest::newRow("behind pole") << o([](FirearmOptions &x) { x.cover = 1; }) << "8" << 5 << 5
+                                     << " from behind pole";
         QTest::newRow("behind wall, moving") << o([](FirearmOptions &x) {
             x.cover = 3;
             x.target = 1;
@@ -157,13 +175,12 @@ private slots:
             x.location = headNeck();
             x.range = 0;
         }) << "9" << 2 << 9 << " for the Head/Neck at long range";
-        QTest::newRow("targeting no location") << o([](FirearmOptions &x) { x.targeting = true; }) << "8" << 5 << 5
-                                               << " for a specific spot";
-        QTest::newRow("a location without targeting") << o([](FirearmOptions &x) { x.location = headNeck(); }) << "6"
-                                                      << 5 << 5 << "";
+        QTest::newRow("targeting no location")
+            << o([](FirearmOptions &x) { x.targeting = true; }) << "8" << 5 << 5 << " for a specific spot";
+        QTest::newRow("a location without targeting")
+            << o([](FirearmOptions &x) { x.location = headNeck(); }) << "6" << 5 << 5 << "";
         QTest::newRow("full auto") << o([](FirearmOptions &x) { x.fireMode = 2; }) << "9" << 15 << 5 << "...Full Auto";
-        QTest::newRow("bursts") << o([](FirearmOptions &x) { x.fireMode = 3; }) << "7" << 8 << 5
-                                << "...3 round bursts";
+        QTest::newRow("bursts") << o([](FirearmOptions &x) { x.fireMode = 3; }) << "7" << 8 << 5 << "...3 round bursts";
         QTest::newRow("extra shots") << o([](FirearmOptions &x) { x.extraShots = QStringLiteral("2"); }) << "8" << 5
                                      << 5 << " with 2 extra shots.";
         QTest::newRow("no extra shots") << o([](FirearmOptions &x) { x.extraShots = QStringLiteral("-1"); }) << "6" << 5
@@ -190,8 +207,10 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("rateLabel");
         QTest::addColumn<int>("fireRate");
-        QTest::newRow("3FA") << " Submachine Guns:  Uzi (9mm)" << "(Rate: 3 per turn)" << 3;
-        QTest::newRow("-15") << " Semi-Auto:  Beretta 93R (9mm)" << "(Rate: 15 per turn)" << 15;
+        QTest::newRow("3FA") << " Submachine Guns:  Uzi (9mm)"
+                             << "(Rate: 3 per turn)" << 3;
+        QTest::newRow("-15") << " Semi-Auto:  Beretta 93R (9mm)"
+                             << "(Rate: 15 per turn)" << 15;
     }
     void automaticRate()
     {
@@ -221,8 +240,8 @@ private slots:
         QTest::newRow("load alone") << kM686 << -1 << 17 << 8 << " with Armor Piercing  rounds. ";
         QTest::newRow("shotgun gauge and shell")
             << " Shotgun:  Franchi SPAS-12 (12ga)" << 3 << 0 << 9 << " with Air Bomb 20 Guage  rounds. ";
-        QTest::newRow("shotgun shell N/A") << " Shotgun:  Franchi SPAS-12 (12ga)" << -1 << 5 << 12
-                                           << " with Flare  rounds. ";
+        QTest::newRow("shotgun shell N/A")
+            << " Shotgun:  Franchi SPAS-12 (12ga)" << -1 << 5 << 12 << " with Flare  rounds. ";
         QTest::newRow("row outside the table") << kM686 << 99 << 99 << 9 << " with x cal.  rounds. ";
     }
     void ammunition()
@@ -246,8 +265,8 @@ private slots:
             in.loadIndex = 1;
             in.loadRow = loadRow;
             in.loadText = loadRow >= 40 ? QStringLiteral("<None>")
-                : shotgun ? tables().game.ShotgunAmmo[size_t(loadRow)].name
-                          : tables().game.AmmoTable[size_t(loadRow)].name;
+                : shotgun               ? tables().game.ShotgunAmmo[size_t(loadRow)].name
+                                        : tables().game.AmmoTable[size_t(loadRow)].name;
         }
         AttackModifiers mods;
         const FirearmStep s = firearmAttack(tables().weapons, tables().game, in, mods);
@@ -317,14 +336,13 @@ private slots:
         QTest::addColumn<QString>("phrases");
         // Katana: difficulty 6, damage 3, accuracy 1; the thrown Knife: 7, 1, 0. Strength 2,
         // Perception 3, a pool of 4 and the action's difficulty 6.
-        QTest::newRow("katana") << " Blades:  Katana" << false << false << false << "" << 0 << 5 << "6" << 5 << 0
-                                << "";
+        QTest::newRow("katana") << " Blades:  Katana" << false << false << false << "" << 0 << 5 << "6" << 5 << 0 << "";
         QTest::newRow("katana, boxes hidden") << " Blades:  Katana" << false << true << true << "HN" << 3 << 5 << "4"
                                               << 5 << 0 << " at an immobile target";
         QTest::newRow("thrown knife aimed") << " Thrown:  Knife" << true << true << false << "" << 2 << 7 << "8" << 3
                                             << 0 << " aiming at a moving target";
-        QTest::newRow("thrown knife at the head") << " Thrown:  Knife" << true << false << true << "HN" << 0 << 1
-                                                  << "9" << 7 << -3 << " for the Head/Neck";
+        QTest::newRow("thrown knife at the head")
+            << " Thrown:  Knife" << true << false << true << "HN" << 0 << 1 << "9" << 7 << -3 << " for the Head/Neck";
         QTest::newRow("no spot") << " Thrown:  Knife" << true << false << true << "" << 0 << 4 << "9" << 3 << 0
                                  << " for a specific spot";
         QTest::newRow("no weapon") << "" << false << false << false << "" << 2 << 4 << "7" << 9 << 0
