@@ -361,6 +361,12 @@ private slots:
         toggleInitiativeBox(*t.w, 41);
         QVERIFY(!t.c().chkInit[0]->isChecked());
         toggleInitiativeBox(*t.w, 5);
+
+        // The firearm panel's caption toggles its box through the sheet's label handler.
+        QVERIFY(t.w->sheet.Label1[41]);
+        QCOMPARE(t.w->sheet.Label1[41]->text(), QStringLiteral("Roll Initiative"));
+        QTest::mouseClick(t.w->sheet.Label1[41], Qt::LeftButton);
+        QVERIFY(t.c().chkInit[0]->isChecked());
     }
 };
 
