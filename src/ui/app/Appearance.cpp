@@ -25,6 +25,8 @@
 #include "ui/sheet/frmSpec.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -100,6 +102,16 @@ void frmMain::ApplyBackground()
     if (M.BackgroundPath.isEmpty())
         M.BackgroundPath = programFile(QStringLiteral("background.jpg"));
     setNormalPointer();
+    // Giving the same picture again changes nothing on screen, and start-up applies the background
+    // twice (its own step, then the settings file's line): the second time, an unchanged file is
+    // not given again.
+    const QFileInfo file(M.BackgroundPath);
+    const QString source = file.absoluteFilePath() + QLatin1Char('|') + QString::number(file.size())
+        + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch());
+    if (!m_appliedBackground.isEmpty() && source == m_appliedBackground) {
+        setNormalPointer();
+        return;
+    }
     const QPixmap picture = loadPicture(M.BackgroundPath);
     if (picture.isNull()) {
         // A missing file or one that is not a picture changes nothing; the name stays stored.
@@ -131,6 +143,7 @@ void frmMain::ApplyBackground()
     for (QRadioButton *option : roller.optHealth)
         setNormalPicture(option, picture);
     setNormalPicture(roller.Record, picture);
+    m_appliedBackground = source;
     setNormalPointer();
 }
 

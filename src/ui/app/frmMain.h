@@ -102,6 +102,7 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    QString m_appliedBackground; // the background file last given to the windows
     void buildMenus();
     void loadStep(int step);
 };

@@ -38,10 +38,8 @@ QPixmap designPicture(QSize size)
 void loadSplashPicture(QLabel *image)
 {
     image->setScaledContents(true);
-    image->setPixmap(designPicture(image->size()));
     const QPixmap pm = loadPicture(programFile(QStringLiteral("ombrelsvantry.jpg")));
-    if (!pm.isNull())
-        image->setPixmap(pm);
+    image->setPixmap(pm.isNull() ? designPicture(image->size()) : pm);
 }
 
 void centreOnScreen(QWidget *w)
