@@ -146,6 +146,28 @@ struct Road
         records.removeAll(QString());
         return records;
     }
+    // The Monitor button, then its "View your Roll History": a user's double-click on a row of
+    // the history, then "Close". Returns the window's status line; `seen` gets each row's roll
+    // number and character.
+    QString reloadFromHistory(int row, QStringList *seen = nullptr)
+    {
+        QTest::mouseClick(cmdMon(*w), Qt::LeftButton);
+        QString status;
+        whileModal([&](QWidget *modal) {
+            auto *h = qobject_cast<frmHist *>(modal);
+            if (!h)
+                return;
+            GridView *g = h->Grd;
+            for (int r = 1; seen && r < g->Rows(); ++r)
+                *seen << g->TextMatrix(r, kHistRoll) + QLatin1Char(' ') + g->TextMatrix(r, kHistCharacter);
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, row, kHistCharacter));
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, row, kHistCharacter));
+            status = h->Label2->text();
+            QTest::mouseClick(h->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(f.program->combat().cmdHist, Qt::LeftButton);
+        return status;
+    }
 };
 
 } // namespace
@@ -282,6 +304,8 @@ private slots:
         QCOMPARE(w.M.WPLeft, qint16(4));
         QCOMPARE(t.s().Label4[0]->text(), QStringLiteral("WP Left: 4"));
         QCOMPARE(t.r().cmbAct->currentText(), QStringLiteral("1  Attack:   Firearms"));
+        QVERIFY(!t.r().ChkRoll->isChecked());
+        QCOMPARE(w.focusWidget(), t.r().cmbAct); // ready for the next action
         QCOMPARE(w.M.RollCounter, qint16(1));
         QCOMPARE(t.f.clip->content, w.M.RollCode);
         QCOMPARE(readRollCode(t.f.clip->content).fields[0].mid(138, 2), QStringLiteral("04"));
@@ -289,6 +313,15 @@ private slots:
         QCOMPARE(records.size(), 1);
         QVERIFY2(records[0].startsWith(QStringLiteral("1||2024030109:08:08||anne marie||Firing a  Smith")),
             qPrintable(records[0]));
+
+        // Reloaded from the history, the attack's three lines reach the Monitor's row whole.
+        t.f.clip->content.clear();
+        QCOMPARE(t.reloadFromHistory(1), QStringLiteral("Reloaded Roll # 1 for anne marie on 03/01/2024 09:08:08"));
+        GridView *g = t.f.program->combat().Grd;
+        QCOMPARE(g->TextMatrix(1, kColWP), QStringLiteral("4"));
+        QCOMPARE(g->TextMatrix(1, kColLatestRoll),
+            QStringLiteral("  Roll # 1  -  03/01/2024  09:08:07\r\n") + QString(t.results()).replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+                + QStringLiteral("\r\n"));
     }
 
     // Two rolls, then the Monitor button and its "View your Roll History": a double-click on the
@@ -308,29 +341,13 @@ private slots:
         QCOMPARE(w.M.RollCounter, qint16(2));
         t.f.clip->content = QStringLiteral("something else");
 
-        QPushButton *monitorButton = cmdMon(w);
-        QVERIFY(monitorButton);
-        QTest::mouseClick(monitorButton, Qt::LeftButton);
         frmCombat &mon = t.f.program->combat();
-        QVERIFY(mon.isVisible());
+        QVERIFY(!mon.isVisible());
         QCOMPARE(mon.Grd->Rows(), 2); // the heading and the empty row
-
         QStringList seen;
-        QString status;
-        whileModal([&](QWidget *modal) {
-            auto *h = qobject_cast<frmHist *>(modal);
-            if (!h)
-                return;
-            GridView *g = h->Grd;
-            for (int row = 1; row < g->Rows(); ++row)
-                seen << g->TextMatrix(row, kHistRoll) + QLatin1Char(' ') + g->TextMatrix(row, kHistCharacter);
-            // Latest first: the first roll is on the second row.
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kHistCharacter));
-            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kHistCharacter));
-            status = h->Label2->text();
-            QTest::mouseClick(h->cmdOK, Qt::LeftButton);
-        });
-        QTest::mouseClick(mon.cmdHist, Qt::LeftButton);
+        // Latest first: the first roll is on the second row.
+        const QString status = t.reloadFromHistory(2, &seen);
+        QVERIFY(mon.isVisible());
         QCOMPARE(seen, QStringList({ "2 anne marie", "1 anne marie" }));
         QCOMPARE(status, QStringLiteral("Reloaded Roll # 1 for anne marie on 03/01/2024 09:08:08"));
         QString code = first;
@@ -413,6 +430,18 @@ private slots:
         QCOMPARE(lines.value(16), "1\r"); // "Show Rolls" ticked
         QCOMPARE(lines.value(17), "M" + copy.toUtf8() + "\r");
         QCOMPARE(lines.value(18), "M" + t.sheet.toUtf8() + "\r");
+        QVERIFY(t.f.messages->shown.isEmpty());
+
+        // The next start reads them back: "Show Rolls" ticked, and the first recent entry opens
+        // the saved sheet with the same values.
+        t.f.restart();
+        frmMain &next = t.f.program->main();
+        next.files.clock = &t.opened;
+        QVERIFY(next.roller.chkShow->isChecked());
+        QCOMPARE(next.files.recentCaption(1), copy);
+        next.files.mnuRecent[1]->trigger();
+        QCOMPARE(next.M.SheetPath, copy);
+        QCOMPARE(sheetValues(next), values);
         QVERIFY(t.f.messages->shown.isEmpty());
     }
 };
