@@ -192,8 +192,13 @@ private slots:
         QVERIFY(t.results().isEmpty());
         QVERIFY(!QFile::exists(programFile(QStringLiteral("RollHist.txt"))));
 
+        // An action chosen on the empty sheet: the open's blank sheet resets the roller and
+        // deselects it.
+        t.choose(QStringLiteral("Sneak"));
         t.open(t.sheet);
         QCOMPARE(t.f.dialog->pending(), qsizetype(0));
+        QCOMPARE(t.r().cmbAct->currentIndex(), -1);
+        QVERIFY(t.r().Text2->text().isEmpty());
         QCOMPARE(w.M.SheetPath, t.sheet);
         QCOMPARE(t.s().TxtC[0]->text(), QStringLiteral(" anne marie"));
         QCOMPARE(t.s().cmbClan->currentText(), QStringLiteral(" Brujah"));
@@ -363,6 +368,13 @@ private slots:
         QCOMPARE(g->TextMatrix(1, kColWP), QStringLiteral("5"));
         QCOMPARE(g->TextMatrix(1, kColBP), QStringLiteral("10 "));
         QCOMPARE(g->TextMatrix(1, kColHealth), QStringLiteral(" OK"));
+        // The row's roll log in the program folder begins with the character and the roll.
+        const QStringList logs = QDir(t.f.programFolder()).entryList({ QStringLiteral("*.rol") }, QDir::Files);
+        QCOMPARE(logs.size(), 1);
+        const QByteArray log = fileBytes(QDir(t.f.programFolder()).filePath(logs[0]));
+        QVERIFY2(log.startsWith("anne marie, 13th Gen  Brujah\r\nRoll # 1  -  03/01/2024  09:08:07\r\n"
+                                "Dexterity2+Stealth2 Diff 6: 10.4.6.3  = 2 Successes\r\n"),
+            log.constData());
         QVERIFY(t.f.messages->shown.isEmpty());
     }
 
