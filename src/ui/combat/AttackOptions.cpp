@@ -5,6 +5,8 @@
 #include "ui/combat/AttackSteps.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/ControlEvents.h"
+#include "ui/platform/GraphicalCheck.h"
+#include "ui/platform/GraphicalOption.h"
 #include "ui/platform/Twips.h"
 #include "ui/roller/RollerColours.h"
 
@@ -61,10 +63,12 @@ QFrame *frame(QWidget *parent, const char *name, const QString &title, int left,
     return f;
 }
 
+// The panels' boxes and options are graphical buttons; the initiative boxes stay plain check boxes.
+template <typename Box = GraphicalCheck>
 QCheckBox *checkBox(
     const QString &caption, const QString &toolTip, QWidget *parent, const QString &name, int left, int top, int width)
 {
-    auto *b = new QCheckBox(caption, parent);
+    auto *b = new Box(caption, parent);
     b->setObjectName(name);
     if (!toolTip.isEmpty())
         b->setToolTip(toolTip);
@@ -75,7 +79,7 @@ QCheckBox *checkBox(
 QRadioButton *option(
     const QString &caption, const QString &toolTip, QWidget *parent, const QString &name, int left, int top, int width)
 {
-    auto *b = new QRadioButton(caption, parent);
+    auto *b = new GraphicalOption(caption, parent);
     b->setObjectName(name);
     if (!toolTip.isEmpty())
         b->setToolTip(toolTip);
@@ -214,7 +218,7 @@ void buildAttackOptions(frmMain &w)
     }
     if (c.Damge[0])
         setTwipsGeometry(c.Damge[0], 2610, 4265, 1760, 255);
-    c.chkInit[0] = checkBox(QString(), QStringLiteral("Check to Roll Initiative with Action"), f5,
+    c.chkInit[0] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), f5,
         QStringLiteral("chkInit_0"), 2250, 15, 300);
     if (!w.sheet.Label1[41]) {
         // The caption toggles the box through the sheet's label handler.
@@ -235,9 +239,12 @@ void buildAttackOptions(frmMain &w)
     if (c.Txtt[6])
         rowsTop = std::max(1830, toTwips(c.Txtt[6]->geometry().top()));
     c.Frame15 = frame(f10, "Frame15", QString(), 60, 1000, 4260, rowsTop - 1030);
+    // The rows are closer than a button's usual height: each button takes one row, so the faces
+    // of the rows below do not cover its lower edge.
+    constexpr int rowPitch = 230;
     auto slot = [](int k, int &left, int &top) {
         left = 45 + (k % 3) * 1400;
-        top = 15 + (k / 3) * 230;
+        top = 15 + (k / 3) * rowPitch;
     };
     int left = 0, top = 0;
     slot(0, left, top);
@@ -247,6 +254,7 @@ void buildAttackOptions(frmMain &w)
         slot(k + 1, left, top);
         QRadioButton *b = option(QString::fromLatin1(loc.caption), QString::fromLatin1(loc.toolTip), c.Frame15,
             QStringLiteral("OptBod_%1").arg(k), left, top, 1380);
+        b->resize(b->width(), twips(rowPitch));
         b->setProperty("Tag", QString::fromLatin1(loc.tag));
         c.OptBod[size_t(k)] = b;
         c.meleeBodyGroup.add(b);
@@ -254,6 +262,7 @@ void buildAttackOptions(frmMain &w)
     slot(8, left, top);
     c.Rnd1[1] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"),
         c.Frame15, QStringLiteral("Rnd1_1"), left, top, 1000);
+    c.Rnd1[1]->resize(c.Rnd1[1]->width(), twips(rowPitch));
     c.Frame15->hide();
     // The Targeting box shows the melee hit locations while it is ticked.
     QObject::connect(c.chkMm[1], &QCheckBox::toggled, c.Frame15, &QWidget::setVisible);
@@ -264,12 +273,12 @@ void buildAttackOptions(frmMain &w)
         QStringLiteral("Opttarg_3"), 60, 510, 1400);
     c.meleeTargetGroup.add(c.Opttarg[2]);
     c.meleeTargetGroup.add(c.Opttarg[3]);
-    c.chkInit[1] = checkBox(QString(), QStringLiteral("Check to Roll Initiative with Action"), f10,
+    c.chkInit[1] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), f10,
         QStringLiteral("chkInit_1"), 3150, 4250, 300);
     besideCaption(c.chkInit[1], w.sheet.Label1[29]);
 
     // Brawl panel.
-    c.chkInit[2] = checkBox(QString(), QStringLiteral("Check to Roll Initiative with Action"), c.fraCombat,
+    c.chkInit[2] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), c.fraCombat,
         QStringLiteral("chkInit_2"), 3150, 4250, 300);
     besideCaption(c.chkInit[2], w.sheet.Label1[30]);
 

@@ -9,6 +9,8 @@
 #include "ui/combat/AttackSteps.h"
 #include "ui/combat/ManeuverPanelParts.h"
 #include "ui/platform/ControlEvents.h"
+#include "ui/platform/GraphicalCheck.h"
+#include "ui/platform/GraphicalOption.h"
 #include "ui/platform/Twips.h"
 #include "ui/roller/RollerColours.h"
 
@@ -49,7 +51,7 @@ void buildBrawlPanel(frmMain &w)
     for (int i = 0; i < BrawlGroupCount; ++i) {
         QRadioButton *&button = c.OptMnr[size_t(i)];
         if (!button)
-            button = new QRadioButton(frame);
+            button = new GraphicalOption(frame);
         button->setParent(frame);
         button->setText(QString::fromLatin1(kGroupCaptions[i]));
         button->setObjectName(QStringLiteral("OptMnr_%1").arg(i));

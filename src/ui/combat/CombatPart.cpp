@@ -5,6 +5,8 @@
 #include "ui/combat/AttackSteps.h"
 #include "ui/combat/ManeuverPanels.h"
 #include "ui/combat/Weapons.h"
+#include "ui/platform/GraphicalCheck.h"
+#include "ui/platform/GraphicalOption.h"
 #include "ui/platform/Twips.h"
 
 #include <QCheckBox>
@@ -71,7 +73,7 @@ void CombatPart::build(QWidget *client)
     Frame11 = panel("Frame11");
     caption(QStringLiteral("Firearms Select:"), Frame5, 60, 0, 2000);
     caption(QStringLiteral("Melee Select:"), Frame10, 60, 0, 2000);
-    OptMnr[0] = new QRadioButton(QStringLiteral("All"), fraCombat);
+    OptMnr[0] = new GraphicalOption(QStringLiteral("All"), fraCombat);
     setTwipsGeometry(OptMnr[0], 60, 60, 900, 255);
     List1 = new QListWidget(fraCombat);
     setTwipsGeometry(List1, 60, 400, 4200, 2400);
@@ -93,11 +95,11 @@ void CombatPart::build(QWidget *client)
     cmbM = comboBox(Frame10, "cmbM", true);
     setTwipsGeometry(cmbM, 900, 285, 3420, 345);
     Label1_22 = caption(QStringLiteral("Maneuver:"), Frame10, 60, 720, 1200);
-    chkMm[0] = new QCheckBox(QStringLiteral("Aiming"), Frame10);
+    chkMm[0] = new GraphicalCheck(QStringLiteral("Aiming"), Frame10);
     chkMm[0]->setObjectName(QStringLiteral("chkMm_0"));
     chkMm[0]->setToolTip(QStringLiteral("Add Perception to Dice Pool"));
     setTwipsGeometry(chkMm[0], 60, 690, 1300, 315);
-    chkMm[1] = new QCheckBox(QStringLiteral("Targeting"), Frame10);
+    chkMm[1] = new GraphicalCheck(QStringLiteral("Targeting"), Frame10);
     chkMm[1]->setObjectName(QStringLiteral("chkMm_1"));
     chkMm[1]->setToolTip(QStringLiteral("Add 2 to Diff"));
     chkMm[1]->setEnabled(false);

@@ -2,6 +2,8 @@
 
 #include "ui/app/frmMain.h"
 #include "ui/platform/ControlEvents.h"
+#include "ui/platform/GraphicalCheck.h"
+#include "ui/platform/GraphicalOption.h"
 #include "ui/platform/Twips.h"
 
 #include <QCheckBox>
@@ -27,9 +29,11 @@ QLabel *caption(QWidget *parent, const QString &text, double left, double top, d
     return l;
 }
 
+// The roller's boxes are graphical buttons, except the brawl panel's "Specialization".
+template <typename Box = GraphicalCheck>
 QCheckBox *checkBox(QWidget *parent, const QString &text, const QString &toolTip, double left, double top, double width)
 {
-    auto *c = new QCheckBox(text, parent);
+    auto *c = new Box(text, parent);
     c->setToolTip(toolTip);
     setTwipsGeometry(c, left, top, width, 255);
     return c;
@@ -101,7 +105,7 @@ void RollerPart::layOut(QWidget *client)
     const QString specialToolTip = QStringLiteral("If selected, every 10 you get adds one die to the Dice Pool.");
     Check1[0] = checkBox(client, QStringLiteral("Specialized"), specialToolTip, 2950, 2490, 1450);
     // Its place is on the brawl panel, which the combat part lays out.
-    Check1[1] = checkBox(client, QStringLiteral("Specialization"), specialToolTip, 0, 0, 1450);
+    Check1[1] = checkBox<QCheckBox>(client, QStringLiteral("Specialization"), specialToolTip, 0, 0, 1450);
     Check1[1]->hide();
 
     Text2 = new QLabel(client);
@@ -114,7 +118,7 @@ void RollerPart::layOut(QWidget *client)
 
     for (int i = 0; i < kHealthLevelCount; ++i) {
         const HealthLevel &level = healthLevels()[size_t(i)];
-        optHealth[size_t(i)] = new QRadioButton(QString::fromLatin1(level.caption), client);
+        optHealth[size_t(i)] = new GraphicalOption(QString::fromLatin1(level.caption), client);
         optHealth[size_t(i)]->setObjectName(QStringLiteral("optHealth%1").arg(i));
         optHealth[size_t(i)]->setProperty("Tag", QString::number(level.penalty));
         optHealth[size_t(i)]->setToolTip(QString::fromLatin1(level.toolTip));
@@ -152,7 +156,7 @@ void RollerPart::layOut(QWidget *client)
     Text1 = new QPlainTextEdit(client);
     Text1->setToolTip(QStringLiteral("Double-click to Copy to the Clipboard"));
     Text1->hide();
-    Record = new QCheckBox(QStringLiteral("Monitor"), client);
+    Record = new GraphicalCheck(QStringLiteral("Monitor"), client);
     Record->hide();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/ControlEvents.h"
+#include "ui/platform/GraphicalCheck.h"
 #include "ui/platform/GraphicalOption.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
@@ -146,7 +147,7 @@ void SheetPart::buildAttributes(QFrame *page)
             const double left = column * columnWidth + 30;
             if (i < kTraitBoxCount) {
                 const TraitBox &t = traitBoxes()[i];
-                Chk1[i] = new QCheckBox(QString::fromLatin1(t.caption), page);
+                Chk1[i] = new GraphicalCheck(QString::fromLatin1(t.caption), page);
                 Chk1[i]->setProperty("Tag", QString::fromLatin1(t.key));
                 Chk1[i]->setToolTip(QString::fromLatin1(t.printed));
                 Chk1[i]->setFont(captionFont);

@@ -10,6 +10,7 @@
 #include "ui/monitor/frmCombat.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/GraphicalCheck.h"
+#include "ui/platform/GraphicalOption.h"
 #include "ui/platform/GridView.h"
 #include "ui/platform/ProgramFolder.h"
 #include "ui/roller/frmHTML.h"
@@ -141,6 +142,35 @@ private slots:
         QCOMPARE(html.palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
         for (QCheckBox *box : html.Check1)
             QCOMPARE(downPicture(box).size(), QSize(12, 10));
+    }
+
+    // The graphical buttons draw the pressed-state picture while picked and the normal face
+    // otherwise; the initiative boxes and the brawl panel's "Specialization" stay plain boxes.
+    void pickedButtonsShowThePressedPicture()
+    {
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("Vantry.sys"), picture(12, 10, "PNG", Qt::darkRed));
+        f.start();
+        frmMain &w = f.program->main();
+        const RollerPart &r = w.roller;
+        const CombatPart &c = w.combat;
+        const QList<QAbstractButton *> graphical { r.chkShow, r.chkWP, r.Record, r.Check1[0], r.optHealth[0],
+            w.sheet.Chk1[0], w.sheet.Chk1[38], c.OptMnr[0], c.OptMnr[10], c.chkMm[0], c.chkMm[1], c.Rnd1[0],
+            c.Rnd1[1], c.Opttarg[0], c.Opttarg[3], c.OptBod[0], c.OptBod[13], c.chkP[0], c.chkP[3], c.OptRange[0],
+            c.OptRange[3], c.Optpos[0], c.Optpos[3] };
+        for (QAbstractButton *b : graphical) {
+            QVERIFY2(qobject_cast<GraphicalCheck *>(b) || qobject_cast<GraphicalOption *>(b), qPrintable(b->text()));
+            const bool was = b->isChecked();
+            // A selected option of a group ("All") cannot be cleared on its own.
+            b->setChecked(false);
+            if (!b->isChecked())
+                QVERIFY2(b->grab().toImage().pixelColor(2, 2) != QColor(Qt::darkRed), qPrintable(b->text()));
+            b->setChecked(true);
+            QVERIFY2(b->grab().toImage().pixelColor(2, 2) == QColor(Qt::darkRed), qPrintable(b->text()));
+            b->setChecked(was);
+        }
+        for (const QCheckBox *box : { c.chkInit[0], c.chkInit[1], c.chkInit[2], r.Check1[1] })
+            QVERIFY(!qobject_cast<const GraphicalCheck *>(box));
     }
 
     void pickBackground_data()
