@@ -145,7 +145,7 @@ private slots:
     }
 
     // The graphical buttons draw the pressed-state picture while picked and the normal face
-    // otherwise; the initiative boxes and the brawl panel's "Specialization" stay plain boxes.
+    // otherwise (greyed too); the initiative boxes and the brawl panel's "Specialization" stay plain boxes.
     void pickedButtonsShowThePressedPicture()
     {
         ProgramFixture f;
@@ -169,6 +169,9 @@ private slots:
             QVERIFY2(b->grab().toImage().pixelColor(2, 2) == QColor(Qt::darkRed), qPrintable(b->text()));
             b->setChecked(was);
         }
+        // A greyed "Show Rolls" keeps its normal face, so its caption in the text colour stays readable.
+        r.chkShow->setCheckState(Qt::PartiallyChecked);
+        QVERIFY(r.chkShow->grab().toImage().pixelColor(2, 2) != QColor(Qt::darkRed));
         for (const QCheckBox *box : { c.chkInit[0], c.chkInit[1], c.chkInit[2], r.Check1[1] })
             QVERIFY(!qobject_cast<const GraphicalCheck *>(box));
     }
