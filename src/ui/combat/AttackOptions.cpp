@@ -170,6 +170,8 @@ void buildAttackOptions(frmMain &w)
         const HitLocationOption &loc = kHitLocations[kFirearmLocationOf[k]];
         QRadioButton *b = option(QString::fromLatin1(loc.caption), QString::fromLatin1(loc.toolTip), c.Frame16,
             QStringLiteral("OptBod_%1").arg(7 + k), 45, 30 + k * 250, 1400);
+        // One row each, so that the face below does not cover this one's lower edge.
+        b->resize(b->width(), twips(30 + (k + 1) * 250) - twips(30 + k * 250));
         b->setProperty("Tag", QString::fromLatin1(loc.tag));
         c.OptBod[size_t(7 + k)] = b;
         c.firearmBodyGroup.add(b);
