@@ -89,10 +89,10 @@ void buildBrawlPanel(frmMain &w)
         c.Txtt[size_t(i)]->setObjectName(QStringLiteral("Txtt_%1").arg(i));
 
     // The "Specialization" box stands on this panel; its handler is the roller's.
-    QCheckBox *spec = w.roller.Check1[1];
-    spec->setParent(panel);
-    setTwipsGeometry(spec, 60, rows.top() + 45, 1800, 240);
-    spec->show();
+    QCheckBox *specialization = w.roller.Check1[1];
+    specialization->setParent(panel);
+    setTwipsGeometry(specialization, 60, rows.top() + 45, 1800, 240);
+    specialization->show();
     // The rest of the bottom row holds the initiative box of the attack roll, so the damage caption
     // stands beside the list's caption.
     moveDamageCaption(c.Damge[2], frame, 1900, 1200, 2290);
