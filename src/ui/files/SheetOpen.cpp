@@ -14,6 +14,7 @@
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
+#include "ui/roller/frmHTML.h"
 #include "ui/combat/DisciplinesActions.h"
 #include "ui/combat/Weapons.h"
 #include "ui/combat/frmNecro.h"
@@ -234,8 +235,10 @@ bool FilesPart::applySheet(const ChrReadResult &read)
         s.ScoreSheet();
         DoEvents();
         AssignWeapons(w);
-        // Not built yet: the HTML settings window takes HtmlPost 0..4 (trimmed) into its Text1
-        // 0..4 and ticks its Check1 0..2 where HtmlPost 5..7 is not empty.
+        // The HTML settings window takes HtmlPost 0..4 (trimmed) into its boxes and ticks its three
+        // boxes where HtmlPost 5..7 is not empty; it reads them itself each time it loads.
+        if (frmHTML *html = frmHTML::loaded())
+            html->Form_Load();
     }
 
     w.setWindowTitle(captionAfterOpen(s.TxtC[0]->text()));
