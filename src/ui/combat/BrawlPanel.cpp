@@ -32,12 +32,6 @@ constexpr const char *kGroupCaptions[BrawlGroupCount] = { "All", "Athletics", "P
 constexpr int kGroupLeft[3] = { 90, 1740, 3240 };
 constexpr int kGroupWidth[3] = { 1650, 1500, 950 };
 
-QString listText(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> chosen = list->selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.front()->text();
-}
-
 } // namespace
 
 void buildBrawlPanel(frmMain &w)
@@ -125,22 +119,9 @@ void OptMnr_MouseDown(frmMain &w, int index)
         showCaptionColor(c.OptMnr[size_t(i)], i == index ? kWhite : kBlack);
 }
 
-void List1_Click(frmMain &w)
-{
-    w.M.KeepFocus = 1;
-    w.roller.LoadDice();
-    BrawlManeuver(w, listText(w.combat.List1));
-    w.M.KeepFocus = 0;
-}
+void List1_Click(frmMain &w) { chooseManeuver(w, w.combat.List1, &BrawlManeuver); }
 
-void List1_DblClick(frmMain &w)
-{
-    QListWidget *list = w.combat.List1;
-    list->setCurrentRow(-1);
-    list->clearSelection();
-    w.combat.Txtt[3]->setText(QStringLiteral("0"));
-    w.roller.LoadDice();
-}
+void List1_DblClick(frmMain &w) { deselectManeuver(w, w.combat.List1, 3); }
 
 void BrawlManeuver(frmMain &w, const QString &maneuver)
 {

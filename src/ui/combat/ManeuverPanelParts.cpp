@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 
 namespace vantry {
 
@@ -68,6 +69,28 @@ void tickPoolBoxes(frmMain &w, const std::vector<int> &boxes)
         if (i >= 0 && i < kTraitBoxCount)
             w.sheet.Chk1[size_t(i)]->setChecked(true);
     }
+}
+
+QString chosenManeuver(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> chosen = list->selectedItems();
+    return chosen.isEmpty() ? QString() : chosen.front()->text();
+}
+
+void chooseManeuver(frmMain &w, const QListWidget *list, void (*fillPanel)(frmMain &, const QString &))
+{
+    w.M.KeepFocus = 1;
+    w.roller.LoadDice();
+    fillPanel(w, chosenManeuver(list));
+    w.M.KeepFocus = 0;
+}
+
+void deselectManeuver(frmMain &w, QListWidget *list, int poolBox)
+{
+    list->setCurrentRow(-1);
+    list->clearSelection();
+    w.combat.Txtt[size_t(poolBox)]->setText(QStringLiteral("0"));
+    w.roller.LoadDice();
 }
 
 } // namespace vantry

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QWidget;
 
 namespace vantry {
@@ -44,5 +45,13 @@ void moveDamageCaption(QLabel *caption, QWidget *panel, int left, int top, int w
 SheetTraits readSheetTraits(const frmMain &w);
 // Unticks every trait box, then ticks the given ones; each runs the box's own handler.
 void tickPoolBoxes(frmMain &w, const std::vector<int> &boxes);
+
+// The maneuver lists' Click and DblClick, the same for both panels. A list's choice is its selected
+// entry (Qt makes an entry current without selecting it when the list takes the focus).
+QString chosenManeuver(const QListWidget *list);
+// The pool is built again with the focus kept, then the chosen maneuver fills its panel.
+void chooseManeuver(frmMain &w, const QListWidget *list, void (*fillPanel)(frmMain &, const QString &));
+// The choice is taken away, the panel's pool box reads 0 and the pool is built again.
+void deselectManeuver(frmMain &w, QListWidget *list, int poolBox);
 
 } // namespace vantry

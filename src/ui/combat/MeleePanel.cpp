@@ -20,16 +20,6 @@
 
 namespace vantry {
 
-namespace {
-
-QString listText(const QListWidget *list)
-{
-    const QList<QListWidgetItem *> chosen = list->selectedItems();
-    return chosen.isEmpty() ? QString() : chosen.front()->text();
-}
-
-} // namespace
-
 void buildMeleePanel(frmMain &w)
 {
     CombatPart &c = w.combat;
@@ -66,22 +56,9 @@ void buildMeleePanel(frmMain &w)
     moveDamageCaption(c.Damge[1], panel, 1650, rows.top() + 45, 2690);
 }
 
-void List2_Click(frmMain &w)
-{
-    w.M.KeepFocus = 1;
-    w.roller.LoadDice();
-    MeleeManeuver(w, listText(w.combat.List2));
-    w.M.KeepFocus = 0;
-}
+void List2_Click(frmMain &w) { chooseManeuver(w, w.combat.List2, &MeleeManeuver); }
 
-void List2_DblClick(frmMain &w)
-{
-    QListWidget *list = w.combat.List2;
-    list->setCurrentRow(-1);
-    list->clearSelection();
-    w.combat.Txtt[9]->setText(QStringLiteral("0"));
-    w.roller.LoadDice();
-}
+void List2_DblClick(frmMain &w) { deselectManeuver(w, w.combat.List2, 9); }
 
 void chkMm_Click(frmMain &w, int index)
 {

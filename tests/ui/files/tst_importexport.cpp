@@ -5,6 +5,7 @@
 
 #include "core/app/Clock.h"
 #include "core/files/ChrSheet.h"
+#include "support/SheetChecks.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmNecro.h"
@@ -154,32 +155,6 @@ void fillGoldenExportSheet(frmMain &w)
     w.P.necro().setLevelText(1, QStringLiteral("2"));
 }
 
-// Every field of the sheet that an open fills is empty.
-void checkBlankSheet(const frmMain &w)
-{
-    for (const QLineEdit *t : w.sheet.TxtC)
-        QVERIFY(t->text().isEmpty());
-    for (const QLineEdit *t : w.sheet.Txt)
-        QVERIFY(t->text().isEmpty());
-    for (int k = 0; k < 13; ++k)
-        QVERIFY(w.sheet.TxtS[k]->text().isEmpty() && w.sheet.TxtS1[k]->text().isEmpty());
-    for (int k = 0; k < 16; ++k)
-        QVERIFY(w.sheet.Txtm[k]->text().isEmpty() && w.sheet.TxtB[k]->text().isEmpty()
-            && w.sheet.TxtMF[k]->text().isEmpty());
-    for (const QLineEdit *t : w.sheet.TxtV)
-        QVERIFY(t->text().isEmpty());
-    QVERIFY(w.sheet.TxtHst->toPlainText().isEmpty());
-    QCOMPARE(w.sheet.Combo2->currentIndex(), -1);
-    QVERIFY(w.sheet.cmbClan->currentText().isEmpty());
-    for (const QString &s : w.M.Specialties)
-        QVERIFY(s.isEmpty());
-    QCOMPARE(w.combat.cmbW->count(), 0);
-    QCOMPARE(w.combat.cmbM->count(), 0);
-    for (int i = 0; i < 5; ++i)
-        QVERIFY(w.P.thaum().levelText(i).isEmpty());
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(w.P.necro().levelText(i).isEmpty());
-}
 
 QByteArray disciplineRows(int n)
 {
