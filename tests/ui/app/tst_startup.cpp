@@ -150,6 +150,27 @@ private slots:
         QCOMPARE(f.program->main().sheet.txtFile->text(), QStringLiteral("/home/a/anna.chr"));
     }
 
+    // The arguments make one command-line text, joined by a blank: a name with a blank in it that
+    // the shell split, or a full path after another word, which is then taken whole.
+    void commandLineArgumentsAreJoined_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a name split in two") << QStringList { "anne", "marie.chr " } << "/sheets/anne marie.chr";
+        QTest::newRow("a folder in a later argument")
+            << QStringList { "-x", "/home/a/anna.chr" } << "-x /home/a/anna.chr";
+        QTest::newRow("blank arguments only") << QStringList { "", " " } << "";
+    }
+    void commandLineArgumentsAreJoined()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, path);
+        ProgramFixture f;
+        f.program->main().files.Dirlist = QStringLiteral(" /sheets ");
+        f.start(arguments);
+        QCOMPARE(f.program->main().sheet.txtFile->text(), path);
+    }
+
     void blankCommandLineOpensNothing()
     {
         ProgramFixture f;
