@@ -130,8 +130,8 @@ AttackRollResult attackRoll(const AttackRollInput &in, Die &die)
             const qint64 damageDice = qint64(damage) + successes - 1;
             body += QStringLiteral(" Dam:(") + plainNumber(damage) + QStringLiteral("+") + plainNumber(successes - 1)
                 + QStringLiteral(")");
-            const DiceRoll hit = rollAttackDice(
-                die, int(std::min<qint64>(damageDice, kMaxDieCount)), 6, false, in.charmedExistence);
+            const DiceRoll hit
+                = rollAttackDice(die, int(std::min<qint64>(damageDice, kMaxDieCount)), 6, false, in.charmedExistence);
             body += QStringLiteral(" Diff 6: ") + (in.showRolls ? hit.text : QString()) + QStringLiteral(", ")
                 + plainNumber(hit.successes);
             if (in.kind == AttackKind::Melee && in.potenceRating > 0)

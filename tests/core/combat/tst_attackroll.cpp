@@ -218,17 +218,21 @@ private slots:
         QTest::addColumn<QList<int>>("dice");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("a lone 1 takes nothing away")
-            << "2" << "" << QList<int> { 1, 3 }
+            << "2"
+            << "" << QList<int> { 1, 3 }
             << QStringList { "Dicepool (2): {Dexterity3+Firearms2}  Diff 6: 1.3, 0 Botched!" };
         QTest::newRow("a 1 leaves the hit, which rolls damage")
-            << "2" << "" << QList<int> { 1, 7, /* damage */ 1, 6, 6, 2, 2 }
+            << "2"
+            << "" << QList<int> { 1, 7, /* damage */ 1, 6, 6, 2, 2 }
             << QStringList { "Dicepool (2): {Dexterity3+Firearms2}  Diff 6: 1.7, 1 Success(es)",
                    " Dam:(5+0) Diff 6: 1.6.6.2.2, 2 HLs" };
         QTest::newRow("the second 1 counts")
-            << "3" << "" << QList<int> { 1, 8, 1 }
+            << "3"
+            << "" << QList<int> { 1, 8, 1 }
             << QStringList { "Dicepool (3): {Dexterity3+Firearms2}  Diff 6: 1.8.1, 0 Botched!" };
         QTest::newRow("every shot is a roll of its own")
-            << "4" << "1" << QList<int> { 1, 2, /* shot 2 */ 9, 1 }
+            << "4"
+            << "1" << QList<int> { 1, 2, /* shot 2 */ 9, 1 }
             << QStringList { "Shot 1-Dicepool (2): {Dexterity3+Firearms2}  Diff 6: 1.2, 0 Botched!",
                    "Shot 2-Dicepool (2): {Dexterity3+Firearms2}  Diff 7: 9.1, 1 Success(es)",
                    " Dam:(5+0) Diff 6: 2.2.2.2.2, 0 HLs" };
