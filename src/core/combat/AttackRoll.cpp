@@ -18,6 +18,15 @@ qint32 number(QStringView text)
     return toInt32(roundHalfEven(val(text)));
 }
 
+// One roll of the attack: with Charmed Existence its first 1 is shown but takes no success away.
+DiceRoll rollAttackDice(Die &die, int count, int difficulty, bool specialized, bool charmed)
+{
+    DiceRoll roll = rollDice(die, count, difficulty, specialized);
+    if (charmed && roll.ones > 0)
+        ++roll.successes;
+    return roll;
+}
+
 } // namespace
 
 AttackKind attackKind(QStringView action)
@@ -98,7 +107,7 @@ AttackRollResult attackRoll(const AttackRollInput &in, Die &die)
                 r.willpowerUsedUp = true;
             }
         }
-        const DiceRoll roll = rollDice(die, dice, difficulty, in.specialized);
+        const DiceRoll roll = rollAttackDice(die, dice, difficulty, in.specialized, in.charmedExistence);
         successes = roll.successes + (willpower ? 1 : 0);
         r.attackSuccesses = blankedNumber(successes);
         const QString diceText = in.showRolls ? roll.text : QString();
@@ -121,7 +130,8 @@ AttackRollResult attackRoll(const AttackRollInput &in, Die &die)
             const qint64 damageDice = qint64(damage) + successes - 1;
             body += QStringLiteral(" Dam:(") + plainNumber(damage) + QStringLiteral("+") + plainNumber(successes - 1)
                 + QStringLiteral(")");
-            const DiceRoll hit = rollDice(die, int(std::min<qint64>(damageDice, kMaxDieCount)), 6, false);
+            const DiceRoll hit
+                = rollAttackDice(die, int(std::min<qint64>(damageDice, kMaxDieCount)), 6, false, in.charmedExistence);
             body += QStringLiteral(" Diff 6: ") + (in.showRolls ? hit.text : QString()) + QStringLiteral(", ")
                 + plainNumber(hit.successes);
             if (in.kind == AttackKind::Melee && in.potenceRating > 0)

@@ -1,6 +1,7 @@
 // The combat attack roll as plain values: a firearm, melee or brawl attack rolled with the pool, damage
 // and initiative its panel worked out. Initiative is rolled on request; a firearm's pool is split over
-// its extra shots, each shot one step harder than the one before; every hit rolls its damage. The
+// its extra shots, each shot one step harder than the one before; every hit rolls its damage. With
+// Charmed Existence the first 1 of each roll (a shot's dice, a hit's damage dice) counts nothing. The
 // window reads its boxes into an AttackRollInput, calls attackRoll and writes the result back.
 #pragma once
 
@@ -46,6 +47,7 @@ struct AttackRollInput
     int wpLeft = 0;
     bool showRolls = true;
     int potenceRating = 0;
+    bool charmedExistence = false; // `Check2`: the first 1 of each roll takes no success away
 };
 
 struct AttackRollResult

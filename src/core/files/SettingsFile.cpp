@@ -110,10 +110,11 @@ SettingsReadResult readSettings(const QByteArray &bytes, const Settings &current
             s.chkShow = show;
             give(k);
         } else {
-            // An entry is filled only by a line longer than its one-character mark, so the entries
-            // move up over empty lines and no gap is shown.
-            if (l.size() > 1)
-                s.recentFiles[size_t(recentFilled++)] = trimBlanks(l.mid(1));
+            // An entry is filled only by a line that names a path after its one-character mark, so
+            // the entries move up over lines that are empty or blank and no empty entry is shown.
+            const QString path = l.size() > 1 ? trimBlanks(l.mid(1)) : QString();
+            if (!path.isEmpty())
+                s.recentFiles[size_t(recentFilled++)] = path;
             give(k);
         }
     }

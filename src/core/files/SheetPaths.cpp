@@ -12,14 +12,12 @@ bool isImportPath(QStringView path)
 
 QString rememberedFolderFromPath(QStringView path)
 {
-    const qsizetype dot = path.indexOf(u'.');
-    const QStringView head = dot < 0 ? path : path.left(dot);
-    const qsizetype sep = head.lastIndexOf(kPathSeparator);
+    const qsizetype sep = path.lastIndexOf(kPathSeparator);
     if (sep < 0)
         return QString();
     // A folder is held without its closing separator, as a folder list gives its path; the root
     // keeps it.
-    return head.left(sep == 0 ? 1 : sep).toString();
+    return path.left(sep == 0 ? 1 : sep).toString();
 }
 
 QString commandLinePath(QStringView commandLine, QStringView rememberedFolder)

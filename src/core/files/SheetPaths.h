@@ -18,11 +18,10 @@ constexpr QChar kPathSeparator = u'/';
 // count.
 bool isImportPath(QStringView path);
 
-// The remembered folder after opening or saving path: the path is cut before its first "." (the
-// whole path when there is none), and of that the text up to the last separator is taken (without
-// the separator itself, except for the root "/"). A folder name with a "." leaves the folder above
-// it remembered. Empty when no separator stands before the first "."; the caller then keeps the
-// folder it has.
+// The remembered folder after opening or saving path: the folder that holds the sheet, the text up
+// to the path's last separator (without the separator itself, except for the root "/"). Dots in
+// folder names (~/.local, my.sheets) are part of the folder. Empty when the path holds no
+// separator; the caller then keeps the folder it has.
 QString rememberedFolderFromPath(QStringView path);
 
 // The path that the command line opens: empty (open nothing) when the line, trimmed, is empty; the

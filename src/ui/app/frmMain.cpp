@@ -1,6 +1,6 @@
 #include "ui/app/frmMain.h"
 
-#include "core/text/TextRules.h"
+#include "core/files/SheetPaths.h"
 #include "ui/app/Appearance.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmAbout.h"
@@ -213,12 +213,10 @@ void frmMain::loadStep(int step)
         BuildLevels();
         break;
     case 23: {
-        const QString arguments = P.commandLine.join(QLatin1Char(' '));
-        if (!trimBlanks(arguments).isEmpty()) {
-            QString path = arguments;
-            // A bare file name is taken from the remembered folder of sheets.
-            if (!path.contains(QLatin1Char('/')))
-                path = trimBlanks(files.Dirlist) + QLatin1Char('/') + trimBlanks(arguments);
+        // The arguments joined are the command-line text; a bare file name is taken from the
+        // remembered folder of sheets.
+        const QString path = commandLinePath(P.commandLine.join(QLatin1Char(' ')), files.Dirlist);
+        if (!path.isEmpty()) {
             sheet.txtFile->setText(path);
             cmdOK_Click();
         }

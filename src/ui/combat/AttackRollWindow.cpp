@@ -46,6 +46,7 @@ void RollerPart::RollAttack()
     // A greyed "Show Rolls" is not unticked.
     in.showRolls = chkShow->checkState() != Qt::Unchecked;
     in.potenceRating = M.PotenceRating;
+    in.charmedExistence = Check2->isChecked();
 
     const AttackRollResult r = attackRoll(in, *w.P.die);
     M.AttackParts = r.parts;

@@ -29,7 +29,8 @@ QLabel *caption(QWidget *parent, const QString &text, double left, double top, d
     return l;
 }
 
-// The roller's boxes are graphical buttons, except the brawl panel's "Specialization".
+// The roller's boxes are graphical buttons, except the brawl panel's "Specialization" and the hidden
+// "Charmed Existence".
 template <typename Box = GraphicalCheck>
 QCheckBox *checkBox(QWidget *parent, const QString &text, const QString &toolTip, double left, double top, double width)
 {
@@ -107,6 +108,9 @@ void RollerPart::layOut(QWidget *client)
     // Its place is on the brawl panel, which the combat part lays out.
     Check1[1] = checkBox<QCheckBox>(client, QStringLiteral("Specialization"), specialToolTip, 0, 0, 1450);
     Check1[1]->hide();
+    Check2 = checkBox<QCheckBox>(client, QStringLiteral("Charmed Existence"),
+        QStringLiteral("If selected, the first botch [1] in each roll is ignored."), 0, 0, 1450);
+    Check2->hide();
 
     Text2 = new QLabel(client);
     Text2->setObjectName(QStringLiteral("Text2"));

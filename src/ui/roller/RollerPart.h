@@ -56,6 +56,8 @@ public:
     QComboBox *cmbBP1 = nullptr;
     // 0 "Specialized" beside the roller; 1 "Specialization", shown on the brawl panel.
     std::array<QCheckBox *, 2> Check1 {};
+    // "Charmed Existence": hidden and never ticked by the program; the attack roll consults it.
+    QCheckBox *Check2 = nullptr;
     QLineEdit *TxtD = nullptr; // "Add'l Dice": hidden, never filled, counts 0
     std::array<QRadioButton *, kHealthLevelCount> optHealth {}; // Tag: the level's penalty
     OptionGroup optHealthGroup;

@@ -317,6 +317,10 @@ void SheetPart::optA_Click(int index)
     setBold(optA[index], true);
     setTwipsGeometry(frT[index], kPageLeft, kPageTop, kPageWidth, kPageHeight);
     frT[index]->show();
+    // The page stands where a combat panel may show: the one asked for last comes to the front and
+    // covers the other, so a discipline can be picked while an attack is chosen.
+    frT[index]->setAutoFillBackground(true);
+    frT[index]->raise();
     w.focusActionList();
 }
 

@@ -1,6 +1,6 @@
 // The combat attack roll with scripted dice: shots split and each one harder, the wound line and
 // penalty, willpower per shot, damage of a hit with Potence for melee, misses, hidden dice and the
-// initiative line.
+// initiative line; Charmed Existence.
 #include <QTest>
 
 #include "core/combat/AttackRoll.h"
@@ -207,6 +207,53 @@ private slots:
         const AttackRollResult r = attackRoll(in, die);
         QVERIFY(lines(r)[0].endsWith(QStringLiteral(" Diff 6: 1.1, -2 Botched!")));
         QCOMPARE(r.attackSuccesses, QStringLiteral(" -2"));
+    }
+
+    // Charmed Existence: the first 1 of each roll, a shot's or a hit's damage, takes nothing away; it
+    // is still shown, and a second 1 counts.
+    void charmedExistence_data()
+    {
+        QTest::addColumn<QString>("pool");
+        QTest::addColumn<QString>("shots");
+        QTest::addColumn<QList<int>>("dice");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a lone 1 takes nothing away")
+            << "2"
+            << "" << QList<int> { 1, 3 }
+            << QStringList { "Dicepool (2): {Dexterity3+Firearms2}  Diff 6: 1.3, 0 Botched!" };
+        QTest::newRow("a 1 leaves the hit, which rolls damage")
+            << "2"
+            << "" << QList<int> { 1, 7, /* damage */ 1, 6, 6, 2, 2 }
+            << QStringList { "Dicepool (2): {Dexterity3+Firearms2}  Diff 6: 1.7, 1 Success(es)",
+                   " Dam:(5+0) Diff 6: 1.6.6.2.2, 2 HLs" };
+        QTest::newRow("the second 1 counts")
+            << "3"
+            << "" << QList<int> { 1, 8, 1 }
+            << QStringList { "Dicepool (3): {Dexterity3+Firearms2}  Diff 6: 1.8.1, 0 Botched!" };
+        QTest::newRow("every shot is a roll of its own")
+            << "4"
+            << "1" << QList<int> { 1, 2, /* shot 2 */ 9, 1 }
+            << QStringList { "Shot 1-Dicepool (2): {Dexterity3+Firearms2}  Diff 6: 1.2, 0 Botched!",
+                   "Shot 2-Dicepool (2): {Dexterity3+Firearms2}  Diff 7: 9.1, 1 Success(es)",
+                   " Dam:(5+0) Diff 6: 2.2.2.2.2, 0 HLs" };
+    }
+    void charmedExistence()
+    {
+        QFETCH(QString, pool);
+        QFETCH(QString, shots);
+        QFETCH(QList<int>, dice);
+        QFETCH(QStringList, expected);
+        ScriptedDie die(dice);
+        die.setFallback(2);
+        AttackRollInput in = firearm(pool, shots);
+        in.charmedExistence = true;
+        QCOMPARE(lines(attackRoll(in, die)), expected);
+        QCOMPARE(die.remaining(), qsizetype(0));
+        // Unticked, the same dice keep their 1s.
+        ScriptedDie plain(dice);
+        plain.setFallback(2);
+        in.charmedExistence = false;
+        QVERIFY(lines(attackRoll(in, plain)) != expected);
     }
 
     void meleeOrBrawlWithoutPool()

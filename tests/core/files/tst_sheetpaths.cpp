@@ -65,14 +65,18 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::newRow("sheet in a folder") << "/home/anne/sheets/anne.chr"
                                            << "/home/anne/sheets";
-        QTest::newRow("folder with a dot leaves the one above") << "/home/anne/sheets.old/anne.chr"
-                                                                << "/home/anne";
+        QTest::newRow("folder with a dot") << "/home/anne/sheets.old/anne.chr"
+                                           << "/home/anne/sheets.old";
+        QTest::newRow("hidden folder") << "/home/anne/.local/share/vantry/anne.chr"
+                                       << "/home/anne/.local/share/vantry";
+        QTest::newRow("name with two dots") << "/home/anne/anne.v2.chr"
+                                            << "/home/anne";
         QTest::newRow("sheet in the root") << "/anne.chr"
                                            << "/";
         QTest::newRow("no extension") << "/home/anne/anne"
                                       << "/home/anne";
-        QTest::newRow("no folder before the dot") << "anne.chr"
-                                                  << "";
+        QTest::newRow("no folder") << "anne.chr"
+                                   << "";
         QTest::newRow("empty") << ""
                                << "";
     }

@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <array>
+
 #include "core/roller/DiceLoop.h"
 #include "core/roller/Die.h"
 #include "core/roller/GeneralRoll.h"
@@ -72,13 +74,19 @@ private slots:
         QCOMPARE(die.remaining(), 0);
     }
 
-    void randomDieStaysInRange()
+    // The program's die shows only 1..10 and every one of them: over 10,000 rolls a fair die misses
+    // a face with a chance of about 10^-456.
+    void randomDieShowsEveryFace()
     {
         RandomDie die;
-        for (int i = 0; i < 2000; ++i) {
+        std::array<int, 11> seen {};
+        for (int i = 0; i < 10000; ++i) {
             const int v = die.next();
-            QVERIFY(v >= 1 && v <= 10);
+            QVERIFY2(v >= 1 && v <= 10, qPrintable(QString::number(v)));
+            ++seen[size_t(v)];
         }
+        for (int face = 1; face <= 10; ++face)
+            QVERIFY2(seen[size_t(face)] > 0, qPrintable(QStringLiteral("face %1 never shown").arg(face)));
     }
 
     void roll_data()

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFrame>
@@ -94,13 +95,39 @@ private slots:
         QVERIFY(!f.program->main().isVisible());
     }
 
-    void theCloseBoxEndsToo()
+    // The close box ends the program as Exit does, but writes no settings: a settings file stays as
+    // it was, byte for byte, and none is made where there was none.
+    void theCloseBoxEndsWithoutSettings_data()
     {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::newRow("no settings file") << QByteArray();
+        QTest::newRow("a settings file") << QByteArray("/\r\n/\r\n 3000 \r\n 1500 \r\n");
+    }
+    void theCloseBoxEndsWithoutSettings()
+    {
+        QFETCH(QByteArray, settings);
         ProgramFixture f;
+        if (!settings.isEmpty())
+            f.writeProgramFile(QStringLiteral("Quorrel.sys"), settings);
         f.start();
-        f.program->main().close();
+        frmMain &w = f.program->main();
+        // Changes that Exit would store.
+        w.move(w.pos() + QPoint(40, 30));
+        w.roller.chkShow->setChecked(!w.roller.chkShow->isChecked());
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // As the window system delivers the close box: a close event to the window.
+        QCloseEvent close;
+        QCoreApplication::sendEvent(w.windowHandle(), &close);
         QCOMPARE(f.ends, 1);
         QVERIFY(f.program->ended());
+        QVERIFY(f.program->unloadLog.contains(QStringLiteral("frmCombat")));
+        QFile file(programFile(QStringLiteral("Quorrel.sys")));
+        if (settings.isEmpty()) {
+            QVERIFY(!file.exists());
+        } else {
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), settings);
+        }
     }
 
     void exitHasTheShortcut()
@@ -148,6 +175,27 @@ private slots:
         ProgramFixture f;
         f.start({QStringLiteral("/home/a/anna.chr")});
         QCOMPARE(f.program->main().sheet.txtFile->text(), QStringLiteral("/home/a/anna.chr"));
+    }
+
+    // The arguments make one command-line text, joined by a blank: a name with a blank in it that
+    // the shell split, or a full path after another word, which is then taken whole.
+    void commandLineArgumentsAreJoined_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a name split in two") << QStringList { "anne", "marie.chr " } << "/sheets/anne marie.chr";
+        QTest::newRow("a folder in a later argument")
+            << QStringList { "-x", "/home/a/anna.chr" } << "-x /home/a/anna.chr";
+        QTest::newRow("blank arguments only") << QStringList { "", " " } << "";
+    }
+    void commandLineArgumentsAreJoined()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, path);
+        ProgramFixture f;
+        f.program->main().files.Dirlist = QStringLiteral(" /sheets ");
+        f.start(arguments);
+        QCOMPARE(f.program->main().sheet.txtFile->text(), path);
     }
 
     void blankCommandLineOpensNothing()

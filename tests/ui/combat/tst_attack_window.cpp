@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -238,6 +239,27 @@ private slots:
         QVERIFY(!t.f.clip->content.isEmpty()); // recorded
     }
 
+    // "Charmed Existence" is never shown; ticked from code, the first 1 of the shot and of its damage
+    // takes nothing away.
+    void charmedExistenceIgnoresTheFirstOne()
+    {
+        Attack t;
+        QCheckBox *charmed = t.r().Check2;
+        QVERIFY(charmed->isHidden());
+        QVERIFY(!charmed->isChecked());
+        QCOMPARE(charmed->text(), QStringLiteral("Charmed Existence"));
+        QCOMPARE(charmed->toolTip(), QStringLiteral("If selected, the first botch [1] in each roll is ignored."));
+        t.fire(0);
+        charmed->setChecked(true);
+        t.dice({ 1, 2, 3, 9, 2, /* damage 5 dice */ 1, 6, 2, 2, 2 });
+        t.roll();
+        QCOMPARE(t.results(),
+            QStringLiteral("Firing a  Smith & Wesson M686 (.357M) \n"
+                           "Dicepool (5): {Dexterity3+Firearms2}  Diff 6: 1.2.3.9.2, 1 Success(es)\n"
+                           " Dam:(5+0) Diff 6: 1.6.2.2.2, 1 HLs\n"));
+        QCOMPARE(t.c().txtDam[0]->text(), QStringLiteral(" 1"));
+    }
+
     // A health level chosen after the build: the panel's pool stays, the roll takes the penalty off.
     void woundedAttack()
     {
@@ -284,6 +306,45 @@ private slots:
         t.dice({ 6, 6, 6, 6, 6 });
         t.roll();
         QVERIFY(!t.results().contains(QStringLiteral("Dicepool (")));
+    }
+
+    // Potence picked on the Disciplines page while the melee attack is chosen adds to the hit's
+    // damage.
+    void pickedPotenceReachesTheMeleeDamage()
+    {
+        Attack t;
+        setCarriedWeapons(*t.w, {}, { QStringLiteral(" Sword:  Katana") });
+        SheetPart &s = t.w->sheet;
+        s.TxtS[0]->setText(QStringLiteral("Potence"));
+        s.TxtS1[0]->setText(QStringLiteral("2"));
+        t.choose(QStringLiteral("1  Attack:  Melee"));
+        chooseMeleeWeapon(*t.w, 0);
+        const QList<QListWidgetItem *> slash = t.c().List2->findItems(QStringLiteral("Slash"), Qt::MatchExactly);
+        QCOMPARE(slash.size(), 1);
+        t.c().List2->setCurrentItem(slash.front());
+        QCOMPARE(t.box(9), QStringLiteral(" 4")); // Melee 0 + Dexterity 3 + the katana's accuracy 1
+        const int damage = t.box(8).toInt();
+        QVERIFY(damage > 0);
+        QVERIFY(QTest::qWaitForWindowExposed(t.w));
+        QTest::mouseClick(s.optA[2], Qt::LeftButton); // Disciplines
+        QWidget *box = s.TxtS[0];
+        const QPoint at = box->mapTo(t.w, box->rect().center());
+        QCOMPARE(t.w->childAt(at), box); // the page shows above the melee panel
+        QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+        QCOMPARE(t.w->M.PotenceRating, qint16(2));
+        QCOMPARE(foreColor(box), kWhite);
+
+        t.dice({ 8, 9, 2, 2 });
+        t.die->setFallback(6); // every damage die a success
+        QTest::mouseClick(t.r().ChkRoll, Qt::LeftButton);
+        const QStringList lines = t.results().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() >= 2, qPrintable(t.results()));
+        QCOMPARE(lines.last(),
+            QStringLiteral(" Dam:(%1+1) Diff 6: %2, %3 + 2 Potence = %4 HLs")
+                .arg(damage)
+                .arg(QStringList(damage + 1, QStringLiteral("6")).join(QLatin1Char('.')))
+                .arg(damage + 1)
+                .arg(damage + 3));
     }
 
     // A plain action unticks the firearm boxes, deselects the options, empties the extra shots;

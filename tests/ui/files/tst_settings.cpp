@@ -200,6 +200,37 @@ private slots:
         QCOMPARE(written.mid(17), (QList<QByteArray> { "M/sheets/b.chr", "M/sheets/d.chr", "M", "M" }));
     }
 
+    // A recent line of the mark and blanks names no file: no empty entry shows, the entries after it
+    // move up, and the settings written by the next open keep them in their place.
+    void aBlankRecentLineShowsNoEntry()
+    {
+        ProgramFixture f;
+        QTemporaryDir sheets;
+        QList<QByteArray> lines = fullLines(sheets.path());
+        lines[17] = "M   ";
+        lines[18] = "M/sheets/b.chr";
+        lines[19] = "M";
+        lines[20] = "M ";
+        f.writeProgramFile(QStringLiteral("Quorrel.sys"), fileOf(lines));
+        f.start();
+        frmMain &w = f.program->main();
+        QCOMPARE(w.files.recentCaption(1), QStringLiteral("/sheets/b.chr"));
+        QVERIFY(w.files.mnuRecent[0]->isVisible() && w.files.mnuRecent[1]->isVisible());
+        for (int i = 2; i <= 4; ++i)
+            QVERIFY(!w.files.mnuRecent[i]->isVisible());
+
+        const QString p = QDir(sheets.path()).filePath(QStringLiteral("a.chr"));
+        QVERIFY(QFile::copy(QStringLiteral(VANTRY_TEST_DATA "/golden.chr"), p));
+        w.files.Dirlist = sheets.path();
+        f.dialog->choose(p);
+        w.files.mnuOpen->trigger();
+        QCOMPARE(w.M.SheetPath, p);
+        // Written before the open's path joined the list.
+        QCOMPARE(settingsLines().mid(17), (QList<QByteArray> { "M/sheets/b.chr", "M", "M", "M" }));
+        QCOMPARE(w.files.recentCaptions(), (std::array<QString, 4> { p, QStringLiteral("/sheets/b.chr"), {}, {} }));
+        QVERIFY(w.files.mnuRecent[2]->isVisible() && !w.files.mnuRecent[3]->isVisible());
+    }
+
     void anOverflowDeletesTheFileAfterReading()
     {
         ProgramFixture f;

@@ -409,15 +409,15 @@ private slots:
 
     void aFolderNamedLikeATextFileHoldsSheets()
     {
-        // Only the file's own extension sends it to the import; the folder above the first "."
-        // is remembered.
+        // Only the file's own extension sends it to the import; the folder that holds the sheet is
+        // remembered, dot and all.
         Window t;
         QVERIFY(QDir(t.sheets.path()).mkdir(QStringLiteral("old.txt")));
         const QString p = t.put(QStringLiteral("old.txt/anne.chr"), golden());
         t.open(p);
         QCOMPARE(t.w->M.SheetPath, p);
         QCOMPARE(t.w->sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
-        QCOMPARE(t.w->files.Dirlist, t.sheets.path());
+        QCOMPARE(t.w->files.Dirlist, t.path(QStringLiteral("old.txt")));
     }
 
     void shortFilesThatOpen_data()
@@ -593,6 +593,27 @@ private slots:
         QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
         QCOMPARE(w.files.recentCaption(1), p);
         QVERIFY(w.loadStepErrors.isEmpty());
+    }
+
+    // A sheet in a folder whose name holds a dot leaves that folder remembered: at the next start a
+    // bare name on the command line opens the sheet beside it, not one in the folder above.
+    void aBareNameOpensBesideTheLastSheet()
+    {
+        ProgramFixture f;
+        QTemporaryDir sheets;
+        QVERIFY(QDir(sheets.path()).mkpath(QStringLiteral(".local/my.sheets")));
+        const QString folder = QDir(sheets.path()).filePath(QStringLiteral(".local/my.sheets"));
+        const QString p = QDir(folder).filePath(QStringLiteral("anne.chr"));
+        writeFile(p, golden());
+        writeFile(QDir(sheets.path()).filePath(QStringLiteral("anne.chr")), QByteArray("not a sheet\r\n"));
+        f.start({ p });
+        QCOMPARE(f.program->main().files.Dirlist, folder);
+
+        f.restart({ QStringLiteral("anne.chr") });
+        frmMain &w = f.program->main();
+        QCOMPARE(w.sheet.txtFile->text(), p);
+        QCOMPARE(w.M.SheetPath, p);
+        QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
     }
 };
 

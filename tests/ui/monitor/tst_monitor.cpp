@@ -204,11 +204,15 @@ private slots:
         QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
         QCOMPARE(QApplication::focusWidget(), g);
 
-        g->setRow(2);
-        g->setCol(kColScoreBand);
-        t.mon->Grd_MouseDown(1, 0, 0, 0);
+        // A press on another row's "ST" makes that cell current before the panel is filled.
+        QCOMPARE(g->Row(), 1);
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kColScoreBand));
+        QCOMPARE(g->Row(), 2);
+        QCOMPARE(g->Col(), kColScoreBand);
+        QVERIFY(t.mon->Frame1->isVisible());
         QCOMPARE(t.mon->Label2->text(), QStringLiteral("Bob's Stats"));
         QCOMPARE(t.mon->Label3->text(), QStringLiteral("    Score: 1.20    (Total Pts:  384 ) "));
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kColScoreBand));
     }
 
     void clearingCharacters()
@@ -245,10 +249,10 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), g);
 
         // The moved row's stats are its own.
-        g->setRow(2);
-        g->setCol(kColScoreBand);
-        t.mon->Grd_MouseDown(1, 0, 0, 0);
+        QTest::mousePress(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kColScoreBand));
+        QCOMPARE(g->Row(), 2);
         QCOMPARE(t.mon->Label2->text(), QStringLiteral("Cy's Stats"));
+        QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kColScoreBand));
         t.mon->cmdOOK->click();
 
         t.mon->cmdD[1]->click(); // Cy, the last character: the blank row moves up
