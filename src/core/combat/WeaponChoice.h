@@ -48,7 +48,7 @@ bool isShotgunClass(QStringView firearmClass);
 // class text contains the class (name + " cal.") and every special load.
 struct AmmoChoices
 {
-    bool shotgun = false; // the entries' rows are rows of the shotgun tables
+    bool shotgun = false; // the lists hold the gauges and shells (their rows are read by readsShotgunAmmunition)
     std::vector<ListEntry> calibres;
     std::vector<ListEntry> loads;
 };
