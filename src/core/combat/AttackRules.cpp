@@ -35,11 +35,20 @@ void addLocation(
     }
 }
 
+// A phrase with its "%1" replaced by the text.
+QString filled(const char *pattern, QStringView text)
+{
+    const QString phrase = QLatin1String(pattern);
+    const qsizetype at = phrase.indexOf(u"%1");
+    return at < 0 ? phrase : phrase.left(at) + text.toString() + phrase.mid(at + 2);
+}
+
+// The targeting phrase of both panels: the firearm Targeting row's, naming the chosen location.
 QString locationPhrase(const HitLocationChoice &location)
 {
     if (location.tag.isEmpty() && location.caption.isEmpty())
         return QStringLiteral(" for a specific spot");
-    return QStringLiteral(" for the ") + location.caption;
+    return filled(firearmOptionRow(FirearmControl::chkP, 3)->phrase, location.caption);
 }
 
 // The firearm's name as the description shows it: the text after the first ": " with the blank
@@ -142,141 +151,163 @@ MeleeStep meleeAttack(
     return s;
 }
 
+namespace {
+
+// What the firearm attack's steps work on; sums are held wide.
+struct FirearmBuild
+{
+    qint32 pool = 0;
+    qint32 diff = 0;
+    qint32 damage = 0;
+};
+
+// The chosen firearm's row: difficulty, accuracy, damage, rate and clip; nothing without a row.
+void applyFirearmRow(
+    const WeaponTables &weapons, QStringView item, FirearmBuild &b, FirearmStep &s, AttackModifiers &mods)
+{
+    const QString name = weaponItemName(item);
+    const int row = name.isEmpty() ? -1 : findFirearmRow(weapons, name);
+    if (row < 0)
+        return;
+    const FirearmRow &r = weapons.FirearmTable[size_t(row)];
+    const qint32 accuracy = number(r.accuracy);
+    const qint32 dam = number(r.damage);
+    b.diff = number(r.diff);
+    b.pool += accuracy;
+    b.damage = dam;
+    mods.damageMod = clampInt16(dam);
+    mods.accuracyMod = clampInt16(accuracy);
+    mods.initMod = clampInt16(number(r.init));
+    const FireRate rate = fireRate(r.rate);
+    mods.fireRate = clampInt16(rate.shots);
+    s.automatic = rate.automatic;
+    const QString rateText = rate.automatic ? plainNumber(rate.shots) : trimBlanks(r.rate);
+    s.rateLabel = QStringLiteral("(Rate: ") + rateText + QStringLiteral(" per turn)");
+    s.clipLabel = QStringLiteral("Clip holds ") + trimBlanks(r.clip) + QStringLiteral(" rounds");
+    s.toolTip = QStringLiteral("Accuracy: ") + plainNumber(mods.accuracyMod) + QStringLiteral("  Damage: ")
+        + plainNumber(mods.damageMod);
+    s.weaponFound = true;
+}
+
+void applyOption(
+    const GameTables &tables, const FirearmStepInput &in, const FirearmOptionRow &row, FirearmBuild &b, FirearmStep &s)
+{
+    const FirearmOptions &o = in.options;
+    if (row.rule == OptionRule::SetsDiff)
+        b.diff = row.diff;
+    else
+        b.diff += row.diff;
+    b.pool += row.dice;
+    switch (row.rule) {
+    case OptionRule::Perception:
+        s.tickPerception = true;
+        b.pool += in.perception;
+        break;
+    case OptionRule::HitLocation:
+        // Without a weapon row the kept damage is not raised again on every build.
+        addLocation(tables, o.location.tag, b.pool, s.weaponFound ? &b.damage : nullptr, nullptr, nullptr);
+        s.actionText += locationPhrase(o.location);
+        return;
+    case OptionRule::Shots:
+        b.diff += rating(o.extraShots);
+        s.actionText += filled(row.phrase, o.extraShots);
+        return;
+    case OptionRule::Adds:
+    case OptionRule::SetsDiff:
+        break;
+    }
+    s.actionText += QLatin1String(row.phrase);
+}
+
+void applyOptions(
+    const GameTables &tables, const FirearmStepInput &in, int first, int last, FirearmBuild &b, FirearmStep &s)
+{
+    for (int k = first; k < last; ++k) {
+        const FirearmOptionRow &row = FirearmOptionTable[size_t(k)];
+        if (isChosen(in.options, row))
+            applyOption(tables, in, row, b, s);
+    }
+}
+
+// " with Glaser .44M cal.  rounds. ": the chosen load and calibre. An empty list (no firearm chosen
+// yet) names no ammunition.
+void appendAmmunitionPhrase(const FirearmStepInput &in, QString &text)
+{
+    const bool load = !in.loadText.isEmpty() && !in.loadText.contains(QLatin1Char('<'));
+    const bool calibre = !in.calibreText.isEmpty() && !in.calibreText.contains(QLatin1Char('<'));
+    if (load || calibre)
+        text += QStringLiteral(" with ");
+    if (load)
+        text += trimBlanks(in.loadText) + QStringLiteral(" ");
+    if (calibre)
+        text += trimBlanks(in.calibreText) + QStringLiteral(" ");
+    if (load || calibre)
+        text += QStringLiteral(" rounds. ");
+}
+
+// A chosen calibre or gauge replaces the damage, the hit location's included; a chosen load or shell
+// then adds its modifier.
+void applyAmmunitionDamage(const GameTables &tables, const FirearmStepInput &in, qint32 &damage)
+{
+    const bool shotgun = readsShotgunAmmunition(in.weaponItem);
+    if (in.calibreIndex > 0)
+        if (const QString *dice = ammoCell(tables, AmmoList::Calibre, shotgun, in.calibreRow, 1))
+            damage = number(*dice);
+    if (in.loadIndex > 0)
+        if (const QString *modifier = ammoCell(tables, AmmoList::Load, shotgun, in.loadRow, 1))
+            damage += number(*modifier);
+}
+
+} // namespace
+
+const FirearmOptionRow *firearmOptionRow(FirearmControl control, int index)
+{
+    for (const FirearmOptionRow &row : FirearmOptionTable)
+        if (row.control == control && row.index == index)
+            return &row;
+    return nullptr;
+}
+
+bool isChosen(const FirearmOptions &o, const FirearmOptionRow &row)
+{
+    switch (row.control) {
+    case FirearmControl::chkP: {
+        const bool ticked[4] = { o.changingPosition, o.aiming, o.scope, o.targeting };
+        return row.index >= 0 && row.index < 4 && ticked[row.index];
+    }
+    case FirearmControl::Optpos:
+        return o.cover == row.index;
+    case FirearmControl::OptRange:
+        return (row.index < 2 ? o.range : o.fireMode) == row.index;
+    case FirearmControl::Opttarg:
+        return o.target == row.index;
+    case FirearmControl::txtShot:
+        return rating(o.extraShots) > 0;
+    }
+    return false;
+}
+
 FirearmStep firearmAttack(
     const WeaponTables &weapons, const GameTables &tables, const FirearmStepInput &in, AttackModifiers &mods)
 {
     FirearmStep s;
-    const FirearmOptions &o = in.options;
-    qint32 pool = in.pool;
-    qint32 diff = number(in.diff);
-    qint32 damage = mods.weaponDamage;
+    FirearmBuild b;
+    b.pool = in.pool;
+    b.diff = number(in.diff);
+    b.damage = mods.weaponDamage;
     s.actionText = QStringLiteral("Firing a ") + describedName(in.weaponItem) + QStringLiteral(" ");
 
-    const QString name = weaponItemName(in.weaponItem);
-    const int row = name.isEmpty() ? -1 : findFirearmRow(weapons, name);
-    if (row >= 0) {
-        const FirearmRow &r = weapons.FirearmTable[size_t(row)];
-        const qint32 accuracy = number(r.accuracy);
-        const qint32 dam = number(r.damage);
-        diff = number(r.diff);
-        pool += accuracy;
-        damage = dam;
-        mods.damageMod = clampInt16(dam);
-        mods.accuracyMod = clampInt16(accuracy);
-        mods.initMod = clampInt16(number(r.init));
-        const FireRate rate = fireRate(r.rate);
-        mods.fireRate = clampInt16(rate.shots);
-        s.automatic = rate.automatic;
-        const QString rateText = rate.automatic ? plainNumber(rate.shots) : trimBlanks(r.rate);
-        s.rateLabel = QStringLiteral("(Rate: ") + rateText + QStringLiteral(" per turn)");
-        s.clipLabel = QStringLiteral("Clip holds ") + trimBlanks(r.clip) + QStringLiteral(" rounds");
-        s.toolTip = QStringLiteral("Accuracy: ") + plainNumber(mods.accuracyMod) + QStringLiteral("  Damage: ")
-            + plainNumber(mods.damageMod);
-        s.weaponFound = true;
-    }
+    applyFirearmRow(weapons, in.weaponItem, b, s, mods);
+    applyOptions(tables, in, 0, FirearmOptionsBeforeAmmunition, b, s);
+    appendAmmunitionPhrase(in, s.actionText);
+    applyOptions(tables, in, FirearmOptionsBeforeAmmunition, int(FirearmOptionTable.size()), b, s);
+    if (s.weaponFound)
+        applyAmmunitionDamage(tables, in, b.damage);
 
-    if (o.changingPosition) {
-        diff += 1;
-        s.actionText += QStringLiteral(" changing position, ");
-    }
-    switch (o.cover) {
-    case 0:
-        diff += 1;
-        s.actionText += QStringLiteral(" lying down");
-        break;
-    case 1:
-        diff += 2;
-        s.actionText += QStringLiteral(" from behind pole");
-        break;
-    case 3:
-        diff += 3;
-        s.actionText += QStringLiteral(" from behind wall");
-        break;
-    case 2:
-        diff += 4;
-        s.actionText += QStringLiteral(" with only head exposed");
-        break;
-    default:
-        break;
-    }
-    if (o.aiming) {
-        s.tickPerception = true;
-        pool += in.perception;
-        s.actionText += QStringLiteral(" aiming");
-    }
-    if (o.scope) {
-        pool += 2;
-        s.actionText += QStringLiteral(" with a scope");
-    }
-    if (o.targeting) {
-        addLocation(tables, o.location.tag, pool, s.weaponFound ? &damage : nullptr, nullptr, nullptr);
-        diff += 2;
-        s.actionText += locationPhrase(o.location);
-    }
-    if (o.range == 0) {
-        diff += 1;
-        s.actionText += QStringLiteral(" at long range");
-    } else if (o.range == 1) {
-        diff = 4;
-        s.actionText += QStringLiteral(" at point blank range");
-    }
-    if (o.target == 0) {
-        diff -= 2;
-        s.actionText += QStringLiteral(" at an immobile target");
-    } else if (o.target == 1) {
-        diff += 1;
-        s.actionText += QStringLiteral(" at a moving target");
-    }
-
-    // An empty list (no firearm chosen yet) names no ammunition.
-    const bool load = !in.loadText.isEmpty() && !in.loadText.contains(QLatin1Char('<'));
-    const bool calibre = !in.calibreText.isEmpty() && !in.calibreText.contains(QLatin1Char('<'));
-    if (load || calibre)
-        s.actionText += QStringLiteral(" with ");
-    if (load)
-        s.actionText += trimBlanks(in.loadText) + QStringLiteral(" ");
-    if (calibre)
-        s.actionText += trimBlanks(in.calibreText) + QStringLiteral(" ");
-    if (load || calibre)
-        s.actionText += QStringLiteral(" rounds. ");
-
-    if (o.fireMode == 2) {
-        diff += 3;
-        pool += 10;
-        s.actionText += QStringLiteral("...Full Auto");
-    } else if (o.fireMode == 3) {
-        diff += 1;
-        pool += 3;
-        s.actionText += QStringLiteral("...3 round bursts");
-    }
-    const qint16 shots = rating(o.extraShots);
-    if (shots > 0) {
-        diff += shots;
-        s.actionText += QStringLiteral(" with ") + o.extraShots + QStringLiteral(" extra shots.");
-    }
-
-    if (s.weaponFound) {
-        const bool shotgun = containsText(in.weaponItem, u"Shotgun");
-        if (in.calibreIndex > 0) {
-            const int r = in.calibreRow;
-            if (shotgun && r >= 0 && r < ShotgunGaugeCount)
-                damage = number(tables.ShotgunGauges[size_t(r)].damage);
-            else if (!shotgun && r >= 0 && r < AmmoRowCount)
-                damage = number(tables.AmmoTable[size_t(r)].damage);
-        }
-        if (in.loadIndex > 0) {
-            const int r = in.loadRow;
-            if (shotgun && r >= 0 && r < ShotgunAmmoCount)
-                damage += number(tables.ShotgunAmmo[size_t(r)].damage);
-            else if (!shotgun && r >= 0 && r < AmmoRowCount)
-                damage += number(tables.AmmoTable[size_t(r)].damage);
-        }
-    }
-
-    mods.weaponDamage = clampInt16(damage);
+    mods.weaponDamage = clampInt16(b.damage);
     s.initiative = clampInt16(qint32(in.dexterity) + in.wits + mods.initMod);
-    s.pool = clampInt16(pool);
-    s.diff = plainNumber(diff);
+    s.pool = clampInt16(b.pool);
+    s.diff = plainNumber(b.diff);
     return s;
 }
 

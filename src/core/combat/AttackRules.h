@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 namespace vantry {
 
 // What the combat steps carry from build to build (the module variables of the same names).
@@ -75,6 +77,58 @@ struct MeleeStep
 MeleeStep meleeAttack(
     const WeaponTables &weapons, const GameTables &tables, const MeleeStepInput &in, AttackModifiers &mods);
 
+// The firearm panel's option controls.
+enum class FirearmControl : quint8 { chkP, Optpos, OptRange, Opttarg, txtShot };
+
+// What a chosen firearm option does besides adding its difficulty and dice and its phrase.
+enum class OptionRule : quint8 {
+    Adds, // only that
+    SetsDiff, // the difficulty becomes the row's difficulty, whatever came before (point blank)
+    Perception, // also the Perception rating to the pool; the Perception box is ticked (aiming)
+    HitLocation, // also the chosen location's dice to the pool and its damage; the phrase names it
+    Shots, // also the number in the box to the difficulty; the phrase shows the box's text
+};
+
+// One firearm option: its control, caption and tool tip, and what it does to the attack. A phrase's
+// "%1" stands for the chosen location's caption (HitLocation) or the box's text (Shots).
+struct FirearmOptionRow
+{
+    FirearmControl control;
+    int index; // in its control array
+    const char *caption; // the box's caption; for the extra shots the label beside it
+    const char *toolTip; // empty for none
+    OptionRule rule;
+    int diff;
+    int dice;
+    const char *phrase;
+};
+
+// The firearm options in the order the attack applies them; the ammunition phrase comes between the
+// first FirearmOptionsBeforeAmmunition rows (up to the target options) and the fire modes.
+inline constexpr std::array<FirearmOptionRow, 15> FirearmOptionTable { {
+    { FirearmControl::chkP, 0, "Changng Position", "Add 1 to Diff", OptionRule::Adds, 1, 0, " changing position, " },
+    { FirearmControl::Optpos, 0, "Lying Flat", "Add 1 to Diff", OptionRule::Adds, 1, 0, " lying down" },
+    { FirearmControl::Optpos, 1, "Behind Pole", "Add 2 to Diff", OptionRule::Adds, 2, 0, " from behind pole" },
+    { FirearmControl::Optpos, 3, "Behind wall", "Add 3 to Diff", OptionRule::Adds, 3, 0, " from behind wall" },
+    { FirearmControl::Optpos, 2, "Head Exp", "Add 4 to Diff", OptionRule::Adds, 4, 0, " with only head exposed" },
+    { FirearmControl::chkP, 1, "Aiming", "Add Perception to Dice Pool", OptionRule::Perception, 0, 0, " aiming" },
+    { FirearmControl::chkP, 2, "Scope", "", OptionRule::Adds, 0, 2, " with a scope" },
+    { FirearmControl::chkP, 3, "Targeting", "Add 2 to Diff", OptionRule::HitLocation, 2, 0, " for the %1" },
+    { FirearmControl::OptRange, 0, "Long Range", "Add 1 to Diff", OptionRule::Adds, 1, 0, " at long range" },
+    { FirearmControl::OptRange, 1, "Point Blank", "Diff is 4", OptionRule::SetsDiff, 4, 0, " at point blank range" },
+    { FirearmControl::Opttarg, 0, "Immobile", "Subtract 2 from Diff", OptionRule::Adds, -2, 0,
+        " at an immobile target" },
+    { FirearmControl::Opttarg, 1, "Moving", "Add 1 to Diff", OptionRule::Adds, 1, 0, " at a moving target" },
+    { FirearmControl::OptRange, 2, "Full Auto", "", OptionRule::Adds, 3, 10, "...Full Auto" },
+    { FirearmControl::OptRange, 3, "3 Rd Brst", "Add 1 to Diff", OptionRule::Adds, 1, 3, "...3 round bursts" },
+    { FirearmControl::txtShot, 0, "Extra shots", "Add 1 to Diff for every shot", OptionRule::Shots, 0, 0,
+        " with %1 extra shots." },
+} };
+inline constexpr int FirearmOptionsBeforeAmmunition = 12;
+
+// The row of a control; nullptr when the table has none.
+const FirearmOptionRow *firearmOptionRow(FirearmControl control, int index);
+
 // The firearm attack's options as the panel holds them.
 struct FirearmOptions
 {
@@ -125,6 +179,9 @@ FirearmStep firearmAttack(
 
 // The extra-shots box after a key: a number above the firearm's rate less one becomes that limit
 // (written without a blank); anything else stays. Returns whether the text changed.
+// Whether the row's option is ticked, selected or, for the extra shots, holds a number above 0.
+bool isChosen(const FirearmOptions &options, const FirearmOptionRow &row);
+
 bool capExtraShots(QString &text, qint16 fireRate);
 
 } // namespace vantry

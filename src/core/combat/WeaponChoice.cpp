@@ -115,27 +115,36 @@ AmmoChoices ammoChoices(const GameTables &tables, QStringView firearmClass)
     return c;
 }
 
+bool readsShotgunAmmunition(QStringView firearmItem)
+{
+    return containsText(firearmItem, u"Shotgun");
+}
+
+const QString *ammoCell(const GameTables &tables, AmmoList list, bool shotgun, int row, int col)
+{
+    if (row < 0)
+        return nullptr;
+    if (!shotgun)
+        return row < AmmoRowCount ? &tables.AmmoTable[size_t(row)].column(col) : nullptr;
+    if (list == AmmoList::Calibre)
+        return row < ShotgunGaugeCount ? &tables.ShotgunGauges[size_t(row)].column(col) : nullptr;
+    return row < ShotgunAmmoCount ? &tables.ShotgunAmmo[size_t(row)].column(col) : nullptr;
+}
+
 QString calibreToolTip(const GameTables &tables, int row, bool shotgun)
 {
-    if (row < 0 || row >= (shotgun ? ShotgunGaugeCount : AmmoRowCount))
-        return QString();
-    return QStringLiteral("Damage: ")
-        + (shotgun ? tables.ShotgunGauges[size_t(row)].damage : tables.AmmoTable[size_t(row)].damage);
+    const QString *damage = ammoCell(tables, AmmoList::Calibre, shotgun, row, 1);
+    return damage ? QStringLiteral("Damage: ") + *damage : QString();
 }
 
 QString loadToolTip(const GameTables &tables, int row, bool shotgun)
 {
-    if (shotgun) {
-        if (row < 0 || row >= ShotgunAmmoCount)
-            return QString();
-        const ShotgunAmmoRow &s = tables.ShotgunAmmo[size_t(row)];
-        return QStringLiteral("Dam: ") + s.damage + QLatin1String(" - ") + s.effect;
-    }
-    if (row < 0 || row >= AmmoRowCount)
+    const QString *damage = ammoCell(tables, AmmoList::Load, shotgun, row, 1);
+    if (!damage)
         return QString();
-    const AmmoRow &a = tables.AmmoTable[size_t(row)];
-    return (val(a.damage) >= 0 ? QStringLiteral("Dam: +") : QStringLiteral("Dam: ")) + a.damage + QLatin1String(" - ")
-        + a.text;
+    const QString &effect = *ammoCell(tables, AmmoList::Load, shotgun, row, 2);
+    const bool plus = !shotgun && val(*damage) >= 0;
+    return (plus ? QStringLiteral("Dam: +") : QStringLiteral("Dam: ")) + *damage + QLatin1String(" - ") + effect;
 }
 
 } // namespace vantry

@@ -48,14 +48,26 @@ bool isShotgunClass(QStringView firearmClass);
 // class text contains the class (name + " cal.") and every special load.
 struct AmmoChoices
 {
-    bool shotgun = false; // the entries' rows are rows of the shotgun tables
+    bool shotgun = false; // the lists hold the gauges and shells (their rows are read by readsShotgunAmmunition)
     std::vector<ListEntry> calibres;
     std::vector<ListEntry> loads;
 };
 AmmoChoices ammoChoices(const GameTables &tables, QStringView firearmClass);
 
-// The tool tips of a chosen calibre or load, by the table the entry came from. A row outside that
-// table ("<None>" has row -1) has no tool tip: empty.
+// Whether the rows kept by a firearm's calibre and load entries are read from the shotgun tables
+// (gauges and shells) by the tool tips and the damage: when the item text contains "Shotgun". The
+// lists themselves are filled by the class, so a firearm named a shotgun in another group lists
+// calibres whose rows are then read from the shotgun tables.
+bool readsShotgunAmmunition(QStringView firearmItem);
+
+// The cell of the table row that a chosen entry keeps: for the calibre list (list3) a gauge or a
+// calibre, for the load list (list4) a shell or a load, by whether the shotgun tables are read;
+// nullptr for a row outside that table ("<None>" keeps -1).
+enum class AmmoList { Calibre, Load };
+const QString *ammoCell(const GameTables &tables, AmmoList list, bool shotgun, int row, int col);
+
+// The tool tips of a chosen calibre or load, from the table named as above. A row outside that
+// table has no tool tip: empty.
 QString calibreToolTip(const GameTables &tables, int row, bool shotgun); // "Damage: 8"
 QString loadToolTip(const GameTables &tables, int row, bool shotgun); // "Dam: +2 - Glaser ..."
 

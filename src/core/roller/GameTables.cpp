@@ -172,16 +172,6 @@ constexpr const char *ManeuverRows[LastManeuver + 1][10] = {
     { "Thrust", "-Melee1", "1", "1", "1", "1", "-Dexterity -Melee", "", "W", "M" },
 };
 
-constexpr const char *HitLocationRows[HitLocationCount][3] = {
-    { "HN", "-3", "4" },
-    { "AH", "-3", "-1" },
-    { "CT", "-1", "0" },
-    { "V", "-2", "3" },
-    { "LF", "-2", "0" },
-    { "H", "-4", "+3" },
-    { "E", "-5", "3" },
-};
-
 constexpr const char *AmmoRows[AmmoRowCount][3] = {
     { ".22", "4", "Handguns , Rifles" },
     { ".22 LR/5.7mm", "4", "Handguns, Rifles, Assault Rifles" },
@@ -353,8 +343,8 @@ void buildActionList(GameTables &tables)
 void buildCombatTables(GameTables &tables)
 {
     for (int r = 0; r < HitLocationCount; ++r) {
-        const auto &s = HitLocationRows[r];
-        tables.HitLocations[r] = { cell(s[0]), cell(s[1]), cell(s[2]) };
+        const HitLocation &s = HitLocationTable[size_t(r)];
+        tables.HitLocations[r] = { cell(s.code), cell(s.dice), cell(s.damage) };
     }
     for (int r = 0; r < AmmoRowCount; ++r) {
         const auto &s = AmmoRows[r];
@@ -401,6 +391,14 @@ int findManeuverRow(const GameTables &tables, QStringView name)
             return r;
     }
     return -1;
+}
+
+const HitLocation *hitLocationOfOption(int optBod)
+{
+    for (const HitLocation &location : HitLocationTable)
+        if (location.meleeOption == optBod || location.firearmOption == optBod)
+            return &location;
+    return nullptr;
 }
 
 int findHitLocationRow(const GameTables &tables, QStringView code)

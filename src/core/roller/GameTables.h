@@ -50,6 +50,33 @@ struct ManeuverRow
     const QString &column(int col) const;
 };
 
+// The hit locations as the rules and both panels know them, in the table's row order: the code (the
+// Tag of the location's options), the dice and damage modifiers as the table holds them, the options'
+// caption and tool tip, and the option of each panel that stands for it (OptBod 0..6 on the melee
+// panel, 7..13 on the firearm panel).
+struct HitLocation
+{
+    const char *code;
+    const char *dice;
+    const char *damage;
+    const char *caption;
+    const char *toolTip;
+    int meleeOption;
+    int firearmOption;
+};
+inline constexpr std::array<HitLocation, HitLocationCount> HitLocationTable { {
+    { "HN", "-3", "4", "Head/Neck", "Acc-3, Dam:+4 / Rnd: 1", 3, 7 },
+    { "AH", "-3", "-1", "Arms/Hands", "Acc-3, Dam:-1 / Rnd: 2-3", 2, 8 },
+    { "CT", "-1", "0", "Chest/Torso", "Acc-1, Dam:+0 / Rnd: 4-7", 1, 9 },
+    { "V", "-2", "3", "Vitals", "Acc-2, Dam:+3 / Rnd: 8", 4, 13 },
+    { "LF", "-2", "0", "Legs/Feet", "Acc-2, Dam:+0 / Rnd: 9-10", 0, 10 },
+    { "H", "-4", "+3", "Heart", "Acc-4, Dam:+3 / Rnd: N/A", 6, 11 },
+    { "E", "-5", "3", "Eyes", "Acc-5, Dam:+3 / Rnd: N/A", 5, 12 },
+} };
+// The location an option OptBod 0..13 stands for; nullptr for any other index.
+const HitLocation *hitLocationOfOption(int optBod);
+
+// A row of the table as Dataa stores it.
 struct HitLocationRow
 {
     QString code; // the Tag of the hit-location option

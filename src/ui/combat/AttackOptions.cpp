@@ -1,6 +1,7 @@
 #include "ui/combat/AttackOptions.h"
 
 #include "core/combat/AttackRules.h"
+#include "core/roller/GameTables.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
 #include "ui/platform/Colors.h"
@@ -20,30 +21,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace vantry {
 
 namespace {
-
-struct HitLocationOption
-{
-    const char *caption;
-    const char *tag;
-    const char *toolTip;
-};
-
-// In the order of the melee options OptBod 0..6; the firearm options 7..13 take them in another order.
-constexpr HitLocationOption kHitLocations[7] = {
-    { "Legs/Feet", "LF", "Acc-2, Dam:+0 / Rnd: 9-10" },
-    { "Chest/Torso", "CT", "Acc-1, Dam:+0 / Rnd: 4-7" },
-    { "Arms/Hands", "AH", "Acc-3, Dam:-1 / Rnd: 2-3" },
-    { "Head/Neck", "HN", "Acc-3, Dam:+4 / Rnd: 1" },
-    { "Vitals", "V", "Acc-2, Dam:+3 / Rnd: 8" },
-    { "Eyes", "E", "Acc-5, Dam:+3 / Rnd: N/A" },
-    { "Heart", "H", "Acc-4, Dam:+3 / Rnd: N/A" },
-};
-// The melee location each firearm option OptBod 7..13 stands for.
-constexpr int kFirearmLocationOf[7] = { 3, 2, 1, 0, 6, 5, 4 };
 
 QLabel *label(const QString &text, QWidget *parent, int left, int top, int width)
 {
@@ -137,73 +120,159 @@ void rebuild(frmMain &w)
 
 } // namespace
 
-void buildAttackOptions(frmMain &w)
-{
-    CombatPart &c = w.combat;
+namespace {
 
-    // Firearm panel, below the weapon and its ammunition.
-    QWidget *f5 = c.Frame5;
-    QFrame *position = frame(f5, "fraPosition", QStringLiteral("Position"), 60, 1080, 2760, 1800);
-    c.chkP[0] = checkBox(QStringLiteral("Changng Position"), QStringLiteral("Add 1 to Diff"), position,
-        QStringLiteral("chkP_0"), 60, 255, 2000);
-    static const char *const kCover[4][2] = {
-        { "Lying Flat", "Add 1 to Diff" },
-        { "Behind Pole", "Add 2 to Diff" },
-        { "Head Exp", "Add 4 to Diff" },
-        { "Behind wall", "Add 3 to Diff" },
-    };
-    for (int i = 0; i < 4; ++i) {
-        c.Optpos[size_t(i)] = option(QString::fromLatin1(kCover[i][0]), QString::fromLatin1(kCover[i][1]), position,
-            QStringLiteral("Optpos_%1").arg(i), 60 + (i % 2) * 1340, 525 + (i / 2) * 270, 1340);
-        c.coverGroup.add(c.Optpos[size_t(i)]);
+// The firearm panel's frames that hold its options.
+struct FirearmFrames
+{
+    QWidget *panel = nullptr; // Frame5: the extra shots
+    QFrame *position = nullptr; // position, aiming, scope, targeting
+    QFrame *range = nullptr;
+    QFrame *target = nullptr;
+};
+
+// Where an option of the firearm table stands: its frame and its place (twips).
+struct Place
+{
+    QWidget *parent;
+    int left, top, width;
+};
+
+Place placeOf(const CombatPart &c, const FirearmFrames &f, const FirearmOptionRow &row)
+{
+    const int i = row.index;
+    switch (row.control) {
+    case FirearmControl::chkP: {
+        // Changing Position on a row of its own; Aiming and Targeting side by side, Scope below Aiming.
+        constexpr int left[4] = { 60, 60, 60, 1400 }, top[4] = { 255, 1095, 1365, 1095 },
+                      width[4] = { 2000, 1340, 1340, 1340 };
+        return { f.position, left[i], top[i], width[i] };
     }
-    c.chkP[1] = checkBox(QStringLiteral("Aiming"), QStringLiteral("Add Perception to Dice Pool"), position,
-        QStringLiteral("chkP_1"), 60, 1095, 1340);
-    c.chkP[3] = checkBox(QStringLiteral("Targeting"), QStringLiteral("Add 2 to Diff"), position,
-        QStringLiteral("chkP_3"), 1400, 1095, 1340);
-    c.chkP[2] = checkBox(QStringLiteral("Scope"), QString(), position, QStringLiteral("chkP_2"), 60, 1365, 1340);
+    case FirearmControl::Optpos: // two columns in the options' order
+        return { f.position, 60 + (i % 2) * 1340, 525 + (i / 2) * 270, 1340 };
+    case FirearmControl::OptRange: // the fire modes in their own frame
+        return { i < 2 ? f.range : c.Frame9, 60, 255 + (i % 2) * 255, 1300 };
+    case FirearmControl::Opttarg:
+        return { f.target, 60, 255 + i * 255, 1280 };
+    case FirearmControl::txtShot:
+        return { f.panel, 1060, 3690, 400 };
+    }
+    return { f.panel, 0, 0, 0 };
+}
+
+const char *controlName(FirearmControl control)
+{
+    switch (control) {
+    case FirearmControl::chkP:
+        return "chkP";
+    case FirearmControl::Optpos:
+        return "Optpos";
+    case FirearmControl::OptRange:
+        return "OptRange";
+    case FirearmControl::Opttarg:
+        return "Opttarg";
+    case FirearmControl::txtShot:
+        break;
+    }
+    return "txtShot";
+}
+
+// The control of a row, made with its caption and tool tip at its place.
+QWidget *buildFirearmOption(CombatPart &c, const FirearmFrames &f, const FirearmOptionRow &row)
+{
+    const Place at = placeOf(c, f, row);
+    const QString caption = QString::fromLatin1(row.caption);
+    const QString toolTip = QString::fromLatin1(row.toolTip);
+    const QString name = QStringLiteral("%1_%2").arg(QLatin1String(controlName(row.control))).arg(row.index);
+    const size_t i = size_t(row.index);
+    switch (row.control) {
+    case FirearmControl::chkP:
+        return c.chkP[i] = checkBox(caption, toolTip, at.parent, name, at.left, at.top, at.width);
+    case FirearmControl::Optpos:
+        return c.Optpos[i] = option(caption, toolTip, at.parent, name, at.left, at.top, at.width);
+    case FirearmControl::OptRange:
+        return c.OptRange[i] = option(caption, toolTip, at.parent, name, at.left, at.top, at.width);
+    case FirearmControl::Opttarg:
+        return c.Opttarg[i] = option(caption, toolTip, at.parent, name, at.left, at.top, at.width);
+    case FirearmControl::txtShot:
+        // The caption is a label to the left of the box.
+        label(caption, at.parent, 60, at.top + 30, at.left - 60);
+        c.txtShot = numberBox(at.parent, QLatin1String(controlName(row.control)), at.left, at.top, at.width);
+        c.txtShot->setToolTip(toolTip);
+        return c.txtShot;
+    }
+    return nullptr;
+}
+
+// Tab goes through the firearm options frame by frame, each frame in reading order.
+void tabInReadingOrder(QWidget *panel, std::vector<QWidget *> controls)
+{
+    auto key = [panel](const QWidget *control) {
+        const QWidget *top = control;
+        while (top->parentWidget() != panel)
+            top = top->parentWidget();
+        return std::tuple(panel->children().indexOf(const_cast<QWidget *>(top)), control->y(), control->x());
+    };
+    std::stable_sort(controls.begin(), controls.end(), [&key](QWidget *a, QWidget *b) { return key(a) < key(b); });
+    for (size_t k = 1; k < controls.size(); ++k)
+        QWidget::setTabOrder(controls[k - 1], controls[k]);
+}
+
+// A hit-location option OptBod(index), one row high, tagged with the location's code.
+QRadioButton *buildHitLocation(CombatPart &c, QWidget *parent, int index, int left, int top, int width, int height)
+{
+    const HitLocation &loc = *hitLocationOfOption(index);
+    QRadioButton *b = option(QString::fromLatin1(loc.caption), QString::fromLatin1(loc.toolTip), parent,
+        QStringLiteral("OptBod_%1").arg(index), left, top, width);
+    // One row each, so that the face below does not cover this one's lower edge.
+    b->resize(b->width(), height);
+    b->setProperty("Tag", QString::fromLatin1(loc.code));
+    c.OptBod[size_t(index)] = b;
+    return b;
+}
+
+// The firearm panel's options below the weapon and its ammunition, and its hit locations.
+void buildFirearmOptions(CombatPart &c)
+{
+    FirearmFrames f;
+    f.panel = c.Frame5;
+    f.position = frame(f.panel, "fraPosition", QStringLiteral("Position"), 60, 1080, 2760, 1800);
+    c.Frame16 = frame(f.panel, "Frame16", QString(), 2850, 1080, 1470, 1800);
+    f.range = frame(f.panel, "fraRange", QStringLiteral("Range"), 60, 2900, 1400, 760);
+    c.Frame9 = frame(f.panel, "Frame9", QStringLiteral("Range"), 1500, 2900, 1400, 760);
+    f.target = frame(f.panel, "fraTarget", QStringLiteral("Target"), 2940, 2900, 1380, 760);
+
+    std::vector<QWidget *> controls;
+    for (const FirearmOptionRow &row : FirearmOptionTable)
+        controls.push_back(buildFirearmOption(c, f, row));
     c.chkP[2]->setEnabled(false);
     c.chkP[3]->setEnabled(false);
-
-    c.Frame16 = frame(f5, "Frame16", QString(), 2850, 1080, 1470, 1800);
-    for (int k = 0; k < 7; ++k) {
-        const HitLocationOption &loc = kHitLocations[kFirearmLocationOf[k]];
-        QRadioButton *b = option(QString::fromLatin1(loc.caption), QString::fromLatin1(loc.toolTip), c.Frame16,
-            QStringLiteral("OptBod_%1").arg(7 + k), 45, 30 + k * 250, 1400);
-        // One row each, so that the face below does not cover this one's lower edge.
-        b->resize(b->width(), twips(30 + (k + 1) * 250) - twips(30 + k * 250));
-        b->setProperty("Tag", QString::fromLatin1(loc.tag));
-        c.OptBod[size_t(7 + k)] = b;
-        c.firearmBodyGroup.add(b);
-    }
-    c.Frame16->hide();
-
-    QFrame *range = frame(f5, "fraRange", QStringLiteral("Range"), 60, 2900, 1400, 760);
-    c.OptRange[0] = option(QStringLiteral("Long Range"), QStringLiteral("Add 1 to Diff"), range,
-        QStringLiteral("OptRange_0"), 60, 255, 1300);
-    c.OptRange[1] = option(
-        QStringLiteral("Point Blank"), QStringLiteral("Diff is 4"), range, QStringLiteral("OptRange_1"), 60, 510, 1300);
-    c.Frame9 = frame(f5, "Frame9", QStringLiteral("Range"), 1500, 2900, 1400, 760);
-    c.OptRange[2]
-        = option(QStringLiteral("Full Auto"), QString(), c.Frame9, QStringLiteral("OptRange_2"), 60, 255, 1300);
-    c.OptRange[3] = option(QStringLiteral("3 Rd Brst"), QStringLiteral("Add 1 to Diff"), c.Frame9,
-        QStringLiteral("OptRange_3"), 60, 510, 1300);
-    c.Frame9->hide();
+    for (QRadioButton *b : c.Optpos)
+        c.coverGroup.add(b);
     c.rangeGroup.add(c.OptRange[0]);
     c.rangeGroup.add(c.OptRange[1]);
     c.fireModeGroup.add(c.OptRange[2]);
     c.fireModeGroup.add(c.OptRange[3]);
-    QFrame *target = frame(f5, "fraTarget", QStringLiteral("Target"), 2940, 2900, 1380, 760);
-    c.Opttarg[0] = option(QStringLiteral("Immobile"), QStringLiteral("Subtract 2 from Diff"), target,
-        QStringLiteral("Opttarg_0"), 60, 255, 1280);
-    c.Opttarg[1] = option(
-        QStringLiteral("Moving"), QStringLiteral("Add 1 to Diff"), target, QStringLiteral("Opttarg_1"), 60, 510, 1280);
     c.firearmTargetGroup.add(c.Opttarg[0]);
     c.firearmTargetGroup.add(c.Opttarg[1]);
 
-    label(QStringLiteral("Extra shots"), f5, 60, 3720, 1000);
-    c.txtShot = numberBox(f5, QStringLiteral("txtShot"), 1060, 3690, 400);
-    c.txtShot->setToolTip(QStringLiteral("Add 1 to Diff for every shot"));
+    for (int k = 0; k < 7; ++k) {
+        QRadioButton *b = buildHitLocation(
+            c, c.Frame16, 7 + k, 45, 30 + k * 250, 1400, twips(30 + (k + 1) * 250) - twips(30 + k * 250));
+        c.firearmBodyGroup.add(b);
+        controls.push_back(b);
+    }
+    c.Frame16->hide();
+    c.Frame9->hide();
+    tabInReadingOrder(f.panel, controls);
+}
+
+// The firearm panel's pool, damage and initiative boxes, its description, rate and clip, the damage
+// caption, the initiative box and its caption, and the hidden "Rnd" box.
+void buildFirearmBoxes(frmMain &w)
+{
+    CombatPart &c = w.combat;
+    QWidget *f5 = c.Frame5;
     label(QStringLiteral("Dicepool:"), f5, 1540, 3720, 800);
     c.Txtt[14] = numberBox(f5, QStringLiteral("Txtt_14"), 2340, 3690, 450);
     label(QStringLiteral("Damage:"), f5, 2870, 3720, 800);
@@ -231,9 +300,13 @@ void buildAttackOptions(frmMain &w)
     c.Rnd1[0] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"), f5,
         QStringLiteral("Rnd1_0"), 3150, 0, 1000);
     c.Rnd1[0]->hide();
+}
 
-    // Melee panel: the hit locations over the maneuver list's place (ranged and thrown weapons show
-    // no list), the target options and the boxes at the bottom.
+// Melee panel: the hit locations over the maneuver list's place (ranged and thrown weapons show no
+// list), the target options and the initiative box at the bottom.
+void buildMeleeOptions(frmMain &w)
+{
+    CombatPart &c = w.combat;
     QWidget *f10 = c.Frame10;
     // In the maneuver list's place above the panel's rows: a grid of three columns, the caption
     // first and the "Rnd" box last.
@@ -252,14 +325,8 @@ void buildAttackOptions(frmMain &w)
     slot(0, left, top);
     label(QStringLiteral("Target"), c.Frame15, left, top, 1350);
     for (int k = 0; k < 7; ++k) {
-        const HitLocationOption &loc = kHitLocations[k];
         slot(k + 1, left, top);
-        QRadioButton *b = option(QString::fromLatin1(loc.caption), QString::fromLatin1(loc.toolTip), c.Frame15,
-            QStringLiteral("OptBod_%1").arg(k), left, top, 1380);
-        b->resize(b->width(), twips(rowPitch));
-        b->setProperty("Tag", QString::fromLatin1(loc.tag));
-        c.OptBod[size_t(k)] = b;
-        c.meleeBodyGroup.add(b);
+        c.meleeBodyGroup.add(buildHitLocation(c, c.Frame15, k, left, top, 1380, twips(rowPitch)));
     }
     slot(8, left, top);
     c.Rnd1[1] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"),
@@ -278,13 +345,16 @@ void buildAttackOptions(frmMain &w)
     c.chkInit[1] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), f10,
         QStringLiteral("chkInit_1"), 3150, 4250, 300);
     besideCaption(c.chkInit[1], w.sheet.Label1[29]);
+}
 
-    // Brawl panel.
+// The brawl panel's initiative box; the damage panel's success boxes and result.
+void buildBrawlAndDamageBoxes(frmMain &w)
+{
+    CombatPart &c = w.combat;
     c.chkInit[2] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), c.fraCombat,
         QStringLiteral("chkInit_2"), 3150, 4250, 300);
     besideCaption(c.chkInit[2], w.sheet.Label1[30]);
 
-    // Damage panel.
     QWidget *f11 = c.Frame11;
     label(QStringLiteral("Attack Success:"), f11, 60, 330, 2200);
     label(QStringLiteral("Target's Dodge Success"), f11, 60, 720, 2200);
@@ -296,8 +366,11 @@ void buildAttackOptions(frmMain &w)
     }
     c.Label6_2 = label(QStringLiteral("= 0 Successes"), f11, 60, 1170, 4260);
     c.Label6_2->setObjectName(QStringLiteral("Label6_2"));
+}
 
-    // Handlers.
+void connectHandlers(frmMain &w)
+{
+    CombatPart &c = w.combat;
     for (int i = 0; i < 4; ++i)
         QObject::connect(c.chkP[size_t(i)], &QCheckBox::toggled, &w, [&w, i] { chkP_Click(w, i); });
     QObject::connect(&c.coverGroup, &OptionGroup::clicked, &w, [&w](int i) { Optpos_Click(w, i); });
@@ -325,6 +398,17 @@ void buildAttackOptions(frmMain &w)
         h.keyUp = [&w, i](int &, int) { txtDam_KeyUp(w, i); };
     }
     ControlEvents::on(c.txtShot).keyUp = [&w](int &, int) { txtShot_KeyUp(w); };
+}
+
+} // namespace
+
+void buildAttackOptions(frmMain &w)
+{
+    buildFirearmOptions(w.combat);
+    buildFirearmBoxes(w);
+    buildMeleeOptions(w);
+    buildBrawlAndDamageBoxes(w);
+    connectHandlers(w);
 }
 
 void chkP_Click(frmMain &w, int index)

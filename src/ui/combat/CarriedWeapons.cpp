@@ -84,7 +84,6 @@ void cmbW_Click(frmMain &w)
         fillAmmoList(c.list3, choices.calibres);
         fillAmmoList(c.list4, choices.loads);
     }
-    c.ammoFromShotgunTables = choices.shotgun;
     w.M.FirearmIndex = qint16(index);
     c.list3->setCurrentIndex(0);
     c.list4->setCurrentIndex(0);
@@ -93,14 +92,14 @@ void cmbW_Click(frmMain &w)
 void list3_Click(frmMain &w)
 {
     CombatPart &c = w.combat;
-    c.list3->setToolTip(calibreToolTip(w.M.Tables, entryRow(c.list3), c.ammoFromShotgunTables));
+    c.list3->setToolTip(calibreToolTip(w.M.Tables, entryRow(c.list3), readsShotgunAmmunition(c.cmbW->currentText())));
     buildKeepingFocus(w);
 }
 
 void list4_Click(frmMain &w)
 {
     CombatPart &c = w.combat;
-    c.list4->setToolTip(loadToolTip(w.M.Tables, entryRow(c.list4), c.ammoFromShotgunTables));
+    c.list4->setToolTip(loadToolTip(w.M.Tables, entryRow(c.list4), readsShotgunAmmunition(c.cmbW->currentText())));
     buildKeepingFocus(w);
 }
 

@@ -53,8 +53,6 @@ public:
     QLabel *lblMeleeWeapon = nullptr; // " Weapon:"
     QLabel *Label1_22 = nullptr; // "Maneuver:", beside List2
     std::array<QCheckBox *, 2> chkMm {}; // "Aiming", "Targeting": only for ranged and thrown weapons
-    // The rows of list3 and list4 are rows of the shotgun tables (else of the ammunition table).
-    bool ammoFromShotgunTables = false;
 
     // Attack options (AttackOptions.cpp). Firearm panel: "Changng Position", "Aiming", "Scope" and
     // "Targeting" boxes; the cover options; hit locations OptBod 7..13 in Frame16 (OptBod 0..6 in the

@@ -11,6 +11,7 @@
 #include "ui/combat/Weapons.h"
 #include "ui/platform/Colors.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -25,6 +26,11 @@ using namespace vantry;
 using namespace vantry::test;
 
 namespace {
+
+template <typename T> T fetched(const char *name)
+{
+    return *static_cast<T *>(QTest::qData(name, qMetaTypeId<T>()));
+}
 
 constexpr int Strength = 0, Dexterity = 1, Perception = 6, Wits = 8;
 
@@ -408,6 +414,192 @@ private slots:
         chooseMeleeWeapon(*t.w, 0);
         QVERIFY(t.c().Frame15->isHidden());
         QCOMPARE(t.diff(), QStringLiteral("4"));
+    }
+
+    // Each firearm option as the panel shows it, and what a click on it does to the attack.
+    void firearmOptionOnThePanel_data()
+    {
+        QTest::addColumn<int>("firearm"); // 0 the M686, 1 the Uzi (automatic)
+        QTest::addColumn<bool>("aimFirst"); // Scope and Targeting are enabled by Aiming
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("diff");
+        QTest::addColumn<QString>("pool");
+        QTest::addColumn<QString>("phrases");
+        QTest::newRow("changing position") << 0 << false << "chkP_0"
+                                           << "Changng Position"
+                                           << "Add 1 to Diff"
+                                           << "7"
+                                           << "5"
+                                           << " changing position, ";
+        QTest::newRow("lying flat") << 0 << false << "Optpos_0"
+                                    << "Lying Flat"
+                                    << "Add 1 to Diff"
+                                    << "7"
+                                    << "5"
+                                    << " lying down";
+        QTest::newRow("behind pole") << 0 << false << "Optpos_1"
+                                     << "Behind Pole"
+                                     << "Add 2 to Diff"
+                                     << "8"
+                                     << "5"
+                                     << " from behind pole";
+        QTest::newRow("head exposed") << 0 << false << "Optpos_2"
+                                      << "Head Exp"
+                                      << "Add 4 to Diff"
+                                      << "10"
+                                      << "5"
+                                      << " with only head exposed";
+        QTest::newRow("behind wall") << 0 << false << "Optpos_3"
+                                     << "Behind wall"
+                                     << "Add 3 to Diff"
+                                     << "9"
+                                     << "5"
+                                     << " from behind wall";
+        QTest::newRow("aiming") << 0 << false << "chkP_1"
+                                << "Aiming"
+                                << "Add Perception to Dice Pool"
+                                << "6"
+                                << "7"
+                                << " aiming";
+        QTest::newRow("scope") << 0 << true << "chkP_2"
+                               << "Scope"
+                               << ""
+                               << "6"
+                               << "9"
+                               << " aiming with a scope";
+        QTest::newRow("targeting") << 0 << true << "chkP_3"
+                                   << "Targeting"
+                                   << "Add 2 to Diff"
+                                   << "8"
+                                   << "7"
+                                   << " aiming for a specific spot";
+        QTest::newRow("long range") << 0 << false << "OptRange_0"
+                                    << "Long Range"
+                                    << "Add 1 to Diff"
+                                    << "7"
+                                    << "5"
+                                    << " at long range";
+        QTest::newRow("point blank") << 0 << false << "OptRange_1"
+                                     << "Point Blank"
+                                     << "Diff is 4"
+                                     << "4"
+                                     << "5"
+                                     << " at point blank range";
+        QTest::newRow("immobile") << 0 << false << "Opttarg_0"
+                                  << "Immobile"
+                                  << "Subtract 2 from Diff"
+                                  << "4"
+                                  << "5"
+                                  << " at an immobile target";
+        QTest::newRow("moving") << 0 << false << "Opttarg_1"
+                                << "Moving"
+                                << "Add 1 to Diff"
+                                << "7"
+                                << "5"
+                                << " at a moving target";
+        QTest::newRow("full auto") << 1 << false << "OptRange_2"
+                                   << "Full Auto"
+                                   << ""
+                                   << "9"
+                                   << "16"
+                                   << "...Full Auto";
+        QTest::newRow("bursts") << 1 << false << "OptRange_3"
+                                << "3 Rd Brst"
+                                << "Add 1 to Diff"
+                                << "7"
+                                << "9"
+                                << "...3 round bursts";
+    }
+    void firearmOptionOnThePanel()
+    {
+        QFETCH(int, firearm);
+        QFETCH(bool, aimFirst);
+        QFETCH(QString, name);
+        Attack t;
+        t.fire(firearm);
+        const QString described = t.c().Text3->text();
+        auto *control = t.c().Frame5->findChild<QAbstractButton *>(name);
+        QVERIFY(control);
+        QCOMPARE(control->text(), fetched<QString>("caption"));
+        QCOMPARE(control->toolTip(), fetched<QString>("toolTip"));
+        if (aimFirst)
+            QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
+        QTest::mouseClick(control, Qt::LeftButton);
+        QVERIFY(control->isChecked());
+        QCOMPARE(t.diff(), fetched<QString>("diff"));
+        QCOMPARE(t.pool(), fetched<QString>("pool"));
+        QCOMPARE(t.c().Text3->text(), described + fetched<QString>("phrases"));
+        QCOMPARE(t.c().txtShot->toolTip(), QStringLiteral("Add 1 to Diff for every shot"));
+    }
+
+    // The seven hit locations on both panels, each option with its caption, code and tool tip; a
+    // click on one adds its dice and damage.
+    void hitLocationOnBothPanels_data()
+    {
+        QTest::addColumn<int>("melee");
+        QTest::addColumn<int>("firearm");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<int>("dice");
+        QTest::addColumn<int>("damage");
+        QTest::newRow("legs") << 0 << 10 << "Legs/Feet"
+                              << "LF"
+                              << "Acc-2, Dam:+0 / Rnd: 9-10" << -2 << 0;
+        QTest::newRow("chest") << 1 << 9 << "Chest/Torso"
+                               << "CT"
+                               << "Acc-1, Dam:+0 / Rnd: 4-7" << -1 << 0;
+        QTest::newRow("arms") << 2 << 8 << "Arms/Hands"
+                              << "AH"
+                              << "Acc-3, Dam:-1 / Rnd: 2-3" << -3 << -1;
+        QTest::newRow("head") << 3 << 7 << "Head/Neck"
+                              << "HN"
+                              << "Acc-3, Dam:+4 / Rnd: 1" << -3 << 4;
+        QTest::newRow("vitals") << 4 << 13 << "Vitals"
+                                << "V"
+                                << "Acc-2, Dam:+3 / Rnd: 8" << -2 << 3;
+        QTest::newRow("eyes") << 5 << 12 << "Eyes"
+                              << "E"
+                              << "Acc-5, Dam:+3 / Rnd: N/A" << -5 << 3;
+        QTest::newRow("heart") << 6 << 11 << "Heart"
+                               << "H"
+                               << "Acc-4, Dam:+3 / Rnd: N/A" << -4 << 3;
+    }
+    void hitLocationOnBothPanels()
+    {
+        QFETCH(int, melee);
+        QFETCH(int, firearm);
+        QFETCH(int, dice);
+        QFETCH(int, damage);
+        Attack t;
+        for (int index : { melee, firearm }) {
+            const QRadioButton *b = t.c().OptBod[size_t(index)];
+            QCOMPARE(b->objectName(), QStringLiteral("OptBod_%1").arg(index));
+            QCOMPARE(b->text(), fetched<QString>("caption"));
+            QCOMPARE(b->property("Tag").toString(), fetched<QString>("tag"));
+            QCOMPARE(b->toolTip(), fetched<QString>("toolTip"));
+        }
+
+        // Aimed and targeted with the M686: pool 5 + Perception 2, damage 5.
+        t.fire(0);
+        QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
+        QTest::mouseClick(t.c().chkP[3], Qt::LeftButton);
+        QTest::mouseClick(t.c().OptBod[size_t(firearm)], Qt::LeftButton);
+        QCOMPARE(t.pool(), QString::number(7 + dice));
+        QCOMPARE(t.box(15), QLatin1Char(' ') + QString::number(5 + damage));
+        QVERIFY(t.c().Text3->text().endsWith(QStringLiteral(" aiming for the ") + fetched<QString>("caption")));
+
+        // A thrown knife aimed at the same location.
+        setCarriedWeapons(*t.w, {}, { QStringLiteral(" Thrown:  Knife") });
+        t.choose(QStringLiteral("1  Attack:  Melee"));
+        chooseMeleeWeapon(*t.w, 0);
+        QTest::mouseClick(t.c().chkMm[0], Qt::LeftButton);
+        QTest::mouseClick(t.c().chkMm[1], Qt::LeftButton);
+        QTest::mouseClick(t.c().OptBod[size_t(melee)], Qt::LeftButton);
+        QCOMPARE(t.w->M.TargetAccMod, qint16(dice));
+        QCOMPARE(t.w->M.TargetDamMod, qint16(damage));
     }
 
     void initiativeLabelsToggleTheirBoxes()

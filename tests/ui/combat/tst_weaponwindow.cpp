@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -114,6 +115,7 @@ private slots:
     void firearmChoiceFillsAmmunition_data();
     void firearmChoiceFillsAmmunition();
     void ammunitionToolTips();
+    void shotgunNamedOutsideItsGroup();
     void meleeChoiceSwitchesPanel();
     void attackActionsChooseWeapons();
     void sheetFileLists();
@@ -421,12 +423,39 @@ void TestWeaponWindow::ammunitionToolTips()
     QCOMPARE(c().list4->toolTip(), QStringLiteral("Dam: +2 - bullet contains small metal pellets"));
     c().list4->setCurrentIndex(c().list4->findText("Armor Piercing"));
     QCOMPARE(c().list4->toolTip(), QStringLiteral("Dam: -1 - Reduces body armour by half"));
+}
 
-    // A firearm named a shotgun outside the shotgun group: the tips read the table the lists came from.
-    setCarriedWeapons(w(), { " Rifle:  Shotgun Special" }, {});
-    chooseFirearm(w(), 0);
-    c().list4->setCurrentIndex(c().list4->count() - 1);
-    QCOMPARE(c().list4->toolTip(), QStringLiteral("Dam: +2 - Tumbles end over end"));
+// A firearm named a shotgun in another group: its lists hold the calibres of its class, while the tool
+// tips and the damage both read the chosen rows from the shotgun tables, and a row beyond them counts
+// for nothing. Chosen as a user does: marked in the weapons window, the attack, then the lists by key.
+void TestWeaponWindow::shotgunNamedOutsideItsGroup()
+{
+    startWith("Name,diff,Dam,weapmod,rate,clip,init\r\nRifle, 0, 0, 0,0,0,0\r\n"
+              "Shotgun Special, 7, 5, 0, 1, 5, 0\r\n");
+    weap().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&weap()));
+    click(0, 1, 0);
+    QTest::mouseClick(weap().cmdWeap, Qt::LeftButton);
+    QCOMPARE(items(c().cmbW), QStringList({ " Rifle:  Shotgun Special" }));
+    choose("1  Attack:   Firearms");
+    QCOMPARE(items(c().list3),
+        QStringList({ "<None>", ".22 cal.", ".22 LR/5.7mm cal.", ".223/5.56mm cal.", ".30-06 cal.", "7.62mm cal." }));
+    QCOMPARE(c().Txtt[15]->text(), QStringLiteral(" 5"));
+
+    // ".30-06" is row 4 of the ammunition table; row 4 of the gauges is ".410", damage 6.
+    c().list3->setFocus();
+    for (int k = 0; k < 4; ++k)
+        QTest::keyClick(c().list3, Qt::Key_Down);
+    QCOMPARE(c().list3->currentText(), QStringLiteral(".30-06 cal."));
+    QCOMPARE(c().list3->toolTip(), QStringLiteral("Damage: 6"));
+    QCOMPARE(c().Txtt[15]->text(), QStringLiteral(" 6"));
+
+    // Every special load lies beyond the fourteen shells: no tip, no change to the damage.
+    c().list4->setFocus();
+    QTest::keyClick(c().list4, Qt::Key_Down);
+    QCOMPARE(c().list4->currentText(), QStringLiteral("Armor Piercing"));
+    QCOMPARE(c().list4->toolTip(), QString());
+    QCOMPARE(c().Txtt[15]->text(), QStringLiteral(" 6"));
 }
 
 void TestWeaponWindow::meleeChoiceSwitchesPanel()
