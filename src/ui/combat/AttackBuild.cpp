@@ -2,6 +2,7 @@
 // into the attack rules and writes the pool, the difficulty, the damage and the description back;
 // and the clearing of the firearm options when a plain action is chosen.
 #include "core/combat/AttackRules.h"
+#include "core/sheet/Traits.h"
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
@@ -18,9 +19,6 @@
 namespace vantry {
 
 namespace {
-
-constexpr int kStrength = 0;
-constexpr int kPerception = 6;
 
 AttackModifiers modifiers(const Module1 &M)
 {
@@ -83,7 +81,7 @@ int chosenIndex(const QComboBox *list)
 void tickPerception(frmMain &w)
 {
     w.M.HoldEvents = 1;
-    w.sheet.Chk1[kPerception]->setChecked(true);
+    w.sheet.Chk1[trait::Perception]->setChecked(true);
 }
 
 void setDamageCaptions(CombatPart &c, const QString &caption)
@@ -109,7 +107,7 @@ void damageRollStep(frmMain &w)
 void brawlStep(frmMain &w)
 {
     w.roller.Diff->setEditText(QStringLiteral("6"));
-    w.M.WeaponDamage = ratingOf(w, kStrength);
+    w.M.WeaponDamage = ratingOf(w, trait::Strength);
     setDamageCaptions(w.combat, brawlDamageCaption(w.M.WeaponDamage));
 }
 
@@ -122,8 +120,8 @@ void meleeStep(frmMain &w)
     in.weaponItem = c.cmbM->count() > 0 ? c.cmbM->currentText() : QString();
     in.pool = rating(w.roller.Dice->currentText());
     in.diff = w.roller.Diff->currentText();
-    in.strength = ratingOf(w, kStrength);
-    in.perception = ratingOf(w, kPerception);
+    in.strength = ratingOf(w, trait::Strength);
+    in.perception = ratingOf(w, trait::Perception);
     in.aimingShown = !c.chkMm[0]->isHidden();
     in.aiming = c.chkMm[0]->isChecked();
     in.targeting = c.chkMm[1]->isChecked();
@@ -152,7 +150,7 @@ void firearmStep(frmMain &w)
     in.weaponItem = c.cmbW->currentText();
     in.pool = rating(w.roller.Dice->currentText());
     in.diff = w.roller.Diff->currentText();
-    in.perception = ratingOf(w, kPerception);
+    in.perception = ratingOf(w, trait::Perception);
     in.dexterity = ratingByKey(w, u"Dexterity");
     in.wits = ratingByKey(w, u"Wits");
     FirearmOptions &o = in.options;

@@ -8,6 +8,7 @@
 #include "ui/platform/ControlEvents.h"
 #include "ui/platform/GraphicalCheck.h"
 #include "ui/platform/GraphicalOption.h"
+#include "ui/platform/KeyCodes.h"
 #include "ui/platform/Twips.h"
 #include "ui/roller/RollerColours.h"
 
@@ -547,7 +548,7 @@ void txtDam_GotFocus(frmMain &w, int index)
 
 void txtDam_KeyPress(frmMain &w, int index, int &keyAscii)
 {
-    if (keyAscii != 13 || index < 0 || index > 1)
+    if (keyAscii != kKeyEnter || index < 0 || index > 1)
         return;
     keyAscii = 0;
     rebuild(w);

@@ -1,5 +1,6 @@
 #include "ui/platform/ControlEvents.h"
 
+#include "ui/platform/KeyCodes.h"
 #include "ui/platform/Twips.h"
 
 #include <QFocusEvent>
@@ -15,37 +16,37 @@ int keyCodeOf(const QKeyEvent *e)
     const int k = e->key();
     const bool keypad = e->modifiers() & Qt::KeypadModifier;
     if (k >= Qt::Key_0 && k <= Qt::Key_9)
-        return keypad ? 96 + (k - Qt::Key_0) : 48 + (k - Qt::Key_0);
+        return (keypad ? kKeyNumpad0 : kKey0) + (k - Qt::Key_0);
     if (k >= Qt::Key_A && k <= Qt::Key_Z)
-        return 65 + (k - Qt::Key_A);
+        return kKeyA + (k - Qt::Key_A);
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24)
-        return 112 + (k - Qt::Key_F1);
+        return kKeyF1 + (k - Qt::Key_F1);
     switch (k) {
-    case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: return 9;
+    case Qt::Key_Backspace: return kKeyBack;
+    case Qt::Key_Tab: return kKeyTab;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return 13;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    case Qt::Key_Escape: return 27;
-    case Qt::Key_Space: return 32;
-    case Qt::Key_PageUp: return 33;
-    case Qt::Key_PageDown: return 34;
-    case Qt::Key_End: return 35;
-    case Qt::Key_Home: return 36;
-    case Qt::Key_Left: return 37;
-    case Qt::Key_Up: return 38;
-    case Qt::Key_Right: return 39;
-    case Qt::Key_Down: return 40;
-    case Qt::Key_Insert: return 45;
-    case Qt::Key_Delete: return 46;
-    case Qt::Key_Asterisk: return keypad ? 106 : 0;
-    case Qt::Key_Plus: return keypad ? 107 : 187;
-    case Qt::Key_Minus: return keypad ? 109 : 189;
-    case Qt::Key_Period: return keypad ? 110 : 190;
-    case Qt::Key_Slash: return keypad ? 111 : 191;
-    case Qt::Key_Comma: return 188;
+    case Qt::Key_Enter: return kKeyEnter;
+    case Qt::Key_Shift: return kKeyShift;
+    case Qt::Key_Control: return kKeyControl;
+    case Qt::Key_Alt: return kKeyAlt;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Space: return kKeySpace;
+    case Qt::Key_PageUp: return kKeyPageUp;
+    case Qt::Key_PageDown: return kKeyPageDown;
+    case Qt::Key_End: return kKeyEnd;
+    case Qt::Key_Home: return kKeyHome;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Insert: return kKeyInsert;
+    case Qt::Key_Delete: return kKeyDelete;
+    case Qt::Key_Asterisk: return keypad ? kKeyMultiply : 0;
+    case Qt::Key_Plus: return keypad ? kKeyAdd : kKeyPlus;
+    case Qt::Key_Minus: return keypad ? kKeySubtract : kKeyMinus;
+    case Qt::Key_Period: return keypad ? kKeyDecimal : kKeyPeriod;
+    case Qt::Key_Slash: return keypad ? kKeyDivide : kKeySlash;
+    case Qt::Key_Comma: return kKeyComma;
     default: return 0;
     }
 }
@@ -119,7 +120,7 @@ bool ControlEvents::eventFilter(QObject *watched, QEvent *event)
         if (keyPress && !ke->text().isEmpty() && ke->key() != Qt::Key_Tab && ke->key() != Qt::Key_Backtab) {
             int ascii = ke->text().at(0).unicode();
             if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter)
-                ascii = 13;
+                ascii = kKeyEnter;
             keyPress(ascii);
             if (ascii == 0)
                 return true;

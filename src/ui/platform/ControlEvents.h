@@ -14,8 +14,7 @@ class QWidget;
 
 namespace vantry {
 
-// Key codes the handlers see: Enter 13, Backspace 8, Escape 27, arrows 37..40, Delete 46,
-// digits 48..57, letters 65..90 (upper case), keypad digits 96..105, F1.. 112...
+// The key code of a key event, one of ui/platform/KeyCodes.h; 0 for a key without one.
 int keyCodeOf(const QKeyEvent *e);
 // Shift state: 1 Shift, 2 Ctrl, 4 Alt.
 int shiftStateOf(Qt::KeyboardModifiers m);

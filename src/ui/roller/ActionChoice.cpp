@@ -5,6 +5,7 @@
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
+#include "ui/platform/KeyCodes.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
 
@@ -138,7 +139,7 @@ void RollerPart::cmbAct_KeyPress(int &keyAscii)
     };
     const int at = cmbAct->currentIndex();
     switch (keyAscii) {
-    case 13:
+    case kKeyEnter:
         keyAscii = 0;
         Command1_Click();
         DoEvents();
@@ -165,7 +166,7 @@ void RollerPart::cmbAct_KeyUp(int &keyCode) { keyCode = 0; }
 
 void RollerPart::Dice_KeyPress(int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     cmbAct->setFocus(Qt::OtherFocusReason);
@@ -173,7 +174,7 @@ void RollerPart::Dice_KeyPress(int &keyAscii)
 
 void RollerPart::Diff_KeyPress(int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     cmbAct->setFocus(Qt::OtherFocusReason);

@@ -9,6 +9,7 @@
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/KeyCodes.h"
 #include "ui/roller/RollerColours.h"
 
 #include <QCheckBox>
@@ -321,7 +322,7 @@ void RollerPart::optHealth_DblClick(int)
 
 void RollerPart::TxtD_KeyPress(int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     GetDice();

@@ -8,6 +8,7 @@
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackOptions.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/KeyCodes.h"
 #include "ui/roller/RollerColours.h"
 
 #include <QCheckBox>
@@ -116,7 +117,7 @@ void RollerPart::cmbBP1_Click()
 
 void RollerPart::cmbBP1_KeyPress(int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     cmbBP1_Click();

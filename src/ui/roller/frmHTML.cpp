@@ -8,6 +8,7 @@
 #include "ui/platform/ControlEvents.h"
 #include "ui/platform/Fonts.h"
 #include "ui/platform/GraphicalCheck.h"
+#include "ui/platform/KeyCodes.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
 
@@ -141,7 +142,7 @@ void frmHTML::Check1_Click(int index)
 
 void frmHTML::Text1_KeyPress(int index, int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     Text1[size_t(index < 4 ? index + 1 : 0)]->setFocus(Qt::OtherFocusReason);

@@ -11,6 +11,7 @@
 #include "core/text/TextRules.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/ControlEvents.h"
+#include "ui/platform/KeyCodes.h"
 #include "ui/platform/Twips.h"
 
 #include <QCheckBox>
@@ -146,7 +147,7 @@ void SheetPart::Combo2_GotFocus()
 
 void SheetPart::Combo2_KeyPress(int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     Combo1[WillpowerLevel]->setFocus(Qt::OtherFocusReason);

@@ -10,6 +10,7 @@
 #include "ui/platform/ControlEvents.h"
 #include "ui/platform/GraphicalCheck.h"
 #include "ui/platform/GraphicalOption.h"
+#include "ui/platform/KeyCodes.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
 #include "ui/sheet/PointBox.h"
@@ -337,7 +338,7 @@ void SheetPart::Txt_GotFocus(int index)
 
 void SheetPart::Txt_KeyDown(int index, int &keyCode)
 {
-    if (keyCode < 37 || keyCode > 40)
+    if (keyCode < kKeyLeft || keyCode > kKeyDown)
         return;
     const int target = ratingArrowTarget(index, keyCode);
     keyCode = 0;
@@ -346,7 +347,7 @@ void SheetPart::Txt_KeyDown(int index, int &keyCode)
 
 void SheetPart::Txt_KeyPress(int index, int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     focusRating(ratingEnterTarget(index));
@@ -354,7 +355,7 @@ void SheetPart::Txt_KeyPress(int index, int &keyAscii)
 
 void SheetPart::Txt_KeyUp(int index, int &keyCode)
 {
-    if (keyCode < 96 || keyCode > 105)
+    if (keyCode < kKeyNumpad0 || keyCode > kKeyNumpad9)
         return;
     if (rating(Txt[index]->text()) > 4)
         CheckSpec(index);
@@ -375,7 +376,7 @@ void SheetPart::TxtB_GotFocus(int index)
 
 void SheetPart::TxtB_KeyPress(int index, int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     if (index < 15)
@@ -384,7 +385,7 @@ void SheetPart::TxtB_KeyPress(int index, int &keyAscii)
 
 void SheetPart::TxtC_KeyPress(int index, int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     QWidget *target = nullptr;
     switch (index) {
@@ -422,7 +423,7 @@ void SheetPart::TxtC_LostFocus(int)
 
 void SheetPart::Txtm_KeyPress(int index, int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     TxtB[index]->setFocus(Qt::OtherFocusReason);
@@ -431,7 +432,7 @@ void SheetPart::Txtm_KeyPress(int index, int &keyAscii)
 void SheetPart::TxtMF_KeyPress(int index, int &keyAscii)
 {
     // In the last four boxes Enter is left to the box.
-    if (keyAscii != 13 || index > 11)
+    if (keyAscii != kKeyEnter || index > 11)
         return;
     keyAscii = 0;
     TxtMF[index + 1]->setFocus(Qt::OtherFocusReason);
@@ -439,7 +440,7 @@ void SheetPart::TxtMF_KeyPress(int index, int &keyAscii)
 
 void SheetPart::TxtS_KeyPress(int index, int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     TxtS1[index]->setFocus(Qt::OtherFocusReason);
@@ -457,7 +458,7 @@ void SheetPart::TxtS1_GotFocus(int index)
 
 void SheetPart::TxtS1_KeyDown(int index, int &keyCode)
 {
-    if (keyCode < 37 || keyCode > 40)
+    if (keyCode < kKeyLeft || keyCode > kKeyDown)
         return;
     const int target = disciplineArrowTarget(index, keyCode);
     keyCode = 0;
@@ -467,7 +468,7 @@ void SheetPart::TxtS1_KeyDown(int index, int &keyCode)
 
 void SheetPart::TxtS1_KeyPress(int index, int &keyAscii)
 {
-    if (keyAscii != 13)
+    if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
     if (index < 12)
@@ -488,7 +489,7 @@ void SheetPart::TxtV_GotFocus(int index)
 
 void SheetPart::TxtV_KeyPress(int index, int &keyAscii)
 {
-    if (keyAscii != 13 || index != 5)
+    if (keyAscii != kKeyEnter || index != 5)
         return;
     keyAscii = 0;
     TxtC[3]->setFocus(Qt::OtherFocusReason);

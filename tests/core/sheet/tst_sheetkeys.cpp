@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "core/sheet/Traits.h"
+#include "ui/platform/KeyCodes.h"
 
 using namespace vantry;
 
@@ -13,28 +14,27 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("to");
-        enum { L = 37, U = 38, R = 39, D = 40 };
-        QTest::newRow("up from 0 wraps") << 0 << int(U) << 42;
-        QTest::newRow("down from 42 wraps") << 42 << int(D) << 0;
-        QTest::newRow("up from 3") << 3 << int(U) << 43;
-        QTest::newRow("up from 6") << 6 << int(U) << 44;
-        QTest::newRow("down from 2") << 2 << int(D) << 9;
-        QTest::newRow("down from 18") << 18 << int(D) << 39;
-        QTest::newRow("down from 39") << 39 << int(D) << 42;
-        QTest::newRow("down from 5") << 5 << int(D) << 19;
-        QTest::newRow("up from 19") << 19 << int(U) << 5;
-        QTest::newRow("down from 38") << 38 << int(D) << 41;
-        QTest::newRow("down from 41") << 41 << int(D) << 44;
-        QTest::newRow("down from 44") << 44 << int(D) << 6;
-        QTest::newRow("right from 6") << 6 << int(R) << 1;
-        QTest::newRow("right from 29") << 29 << int(R) << 10;
-        QTest::newRow("right from 38") << 38 << int(R) << 39;
-        QTest::newRow("right from 44 wraps") << 44 << int(R) << 0;
-        QTest::newRow("left from 0 wraps") << 0 << int(L) << 44;
-        QTest::newRow("left from 9") << 9 << int(L) << 8;
-        QTest::newRow("left from 10") << 10 << int(L) << 29;
-        QTest::newRow("right from 0") << 0 << int(R) << 3;
-        QTest::newRow("other key") << 4 << 65 << -1;
+        QTest::newRow("up from 0 wraps") << 0 << kKeyUp << 42;
+        QTest::newRow("down from 42 wraps") << 42 << kKeyDown << 0;
+        QTest::newRow("up from 3") << 3 << kKeyUp << 43;
+        QTest::newRow("up from 6") << 6 << kKeyUp << 44;
+        QTest::newRow("down from 2") << 2 << kKeyDown << 9;
+        QTest::newRow("down from 18") << 18 << kKeyDown << 39;
+        QTest::newRow("down from 39") << 39 << kKeyDown << 42;
+        QTest::newRow("down from 5") << 5 << kKeyDown << 19;
+        QTest::newRow("up from 19") << 19 << kKeyUp << 5;
+        QTest::newRow("down from 38") << 38 << kKeyDown << 41;
+        QTest::newRow("down from 41") << 41 << kKeyDown << 44;
+        QTest::newRow("down from 44") << 44 << kKeyDown << 6;
+        QTest::newRow("right from 6") << 6 << kKeyRight << 1;
+        QTest::newRow("right from 29") << 29 << kKeyRight << 10;
+        QTest::newRow("right from 38") << 38 << kKeyRight << 39;
+        QTest::newRow("right from 44 wraps") << 44 << kKeyRight << 0;
+        QTest::newRow("left from 0 wraps") << 0 << kKeyLeft << 44;
+        QTest::newRow("left from 9") << 9 << kKeyLeft << 8;
+        QTest::newRow("left from 10") << 10 << kKeyLeft << 29;
+        QTest::newRow("right from 0") << 0 << kKeyRight << 3;
+        QTest::newRow("other key") << 4 << kKeyA << -1;
     }
     void ratingArrows()
     {
@@ -68,15 +68,15 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("to");
-        QTest::newRow("up in 0 stays") << 0 << 38 << -1;
-        QTest::newRow("up in 5") << 5 << 38 << 4;
-        QTest::newRow("left in 1 stays") << 1 << 37 << -1;
-        QTest::newRow("left in 5") << 5 << 37 << 2;
-        QTest::newRow("left in 9 stays") << 9 << 37 << -1;
-        QTest::newRow("right in 11") << 11 << 39 << 12;
-        QTest::newRow("right in 12 stays") << 12 << 39 << -1;
-        QTest::newRow("down in 12 stays") << 12 << 40 << -1;
-        QTest::newRow("down in 0") << 0 << 40 << 1;
+        QTest::newRow("up in 0 stays") << 0 << kKeyUp << -1;
+        QTest::newRow("up in 5") << 5 << kKeyUp << 4;
+        QTest::newRow("left in 1 stays") << 1 << kKeyLeft << -1;
+        QTest::newRow("left in 5") << 5 << kKeyLeft << 2;
+        QTest::newRow("left in 9 stays") << 9 << kKeyLeft << -1;
+        QTest::newRow("right in 11") << 11 << kKeyRight << 12;
+        QTest::newRow("right in 12 stays") << 12 << kKeyRight << -1;
+        QTest::newRow("down in 12 stays") << 12 << kKeyDown << -1;
+        QTest::newRow("down in 0") << 0 << kKeyDown << 1;
     }
     void disciplineArrows()
     {

@@ -3,6 +3,7 @@
 #include "core/sheet/Clans.h"
 #include "core/sheet/Generation.h"
 #include "core/sheet/LevelCombos.h"
+#include "ui/platform/KeyCodes.h"
 
 using namespace vantry;
 
@@ -167,7 +168,7 @@ private slots:
 
     void typeAheadEnter()
     {
-        const ClanKeyResult r = clanTypeAhead(u"br", 13);
+        const ClanKeyResult r = clanTypeAhead(u"br", kKeyEnter);
         QVERIFY(r.focusGeneration);
         QVERIFY(r.swallowed);
         QCOMPARE(r.typeAhead, QStringLiteral("br"));
@@ -316,17 +317,17 @@ private slots:
         QTest::newRow("humanity 7") << 3 << int('7') << true << true << 7 << LevelFocus::Stay;
         QTest::newRow("humanity 0") << 3 << int('0') << true << true << 0 << LevelFocus::Stay;
         QTest::newRow("humanity x clears") << 3 << int('x') << true << true << -1 << LevelFocus::Stay;
-        QTest::newRow("humanity backspace clears") << 3 << 8 << true << true << -1 << LevelFocus::Stay;
+        QTest::newRow("humanity backspace clears") << 3 << kKeyBack << true << true << -1 << LevelFocus::Stay;
         QTest::newRow("virtue 1") << 0 << int('1') << true << true << 0 << LevelFocus::Stay;
         QTest::newRow("virtue 5") << 2 << int('5') << true << true << 4 << LevelFocus::Stay;
         QTest::newRow("virtue 6 clears") << 1 << int('6') << true << true << -1 << LevelFocus::Stay;
         QTest::newRow("virtue 0 clears") << 0 << int('0') << true << true << -1 << LevelFocus::Stay;
         QTest::newRow("willpower ignores keys") << 4 << int('7') << true << false << -1 << LevelFocus::Stay;
-        QTest::newRow("Enter in virtue 1") << 0 << 13 << false << false << -1 << LevelFocus::VirtueTwo;
-        QTest::newRow("Enter in virtue 2") << 1 << 13 << false << false << -1 << LevelFocus::Courage;
-        QTest::newRow("Enter in courage") << 2 << 13 << false << false << -1 << LevelFocus::Humanity;
-        QTest::newRow("Enter in humanity") << 3 << 13 << false << false << -1 << LevelFocus::PathName;
-        QTest::newRow("Enter in willpower") << 4 << 13 << false << false << -1 << LevelFocus::Nature;
+        QTest::newRow("Enter in virtue 1") << 0 << kKeyEnter << false << false << -1 << LevelFocus::VirtueTwo;
+        QTest::newRow("Enter in virtue 2") << 1 << kKeyEnter << false << false << -1 << LevelFocus::Courage;
+        QTest::newRow("Enter in courage") << 2 << kKeyEnter << false << false << -1 << LevelFocus::Humanity;
+        QTest::newRow("Enter in humanity") << 3 << kKeyEnter << false << false << -1 << LevelFocus::PathName;
+        QTest::newRow("Enter in willpower") << 4 << kKeyEnter << false << false << -1 << LevelFocus::Nature;
     }
     void levelKeys()
     {

@@ -8,6 +8,7 @@
 #include "core/monitor/MonitorRows.h"
 #include "core/monitor/RollCodeReader.h"
 #include "core/roller/Die.h"
+#include "core/sheet/Traits.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmNecro.h"
@@ -35,7 +36,7 @@ using namespace vantry::test;
 
 namespace {
 
-constexpr int Dexterity = 1;
+using namespace vantry::trait;
 
 QByteArray fileBytes(const QString &path)
 {

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/roller/Die.h"
+#include "core/sheet/Traits.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackOptions.h"
@@ -32,7 +33,7 @@ template <typename T> T fetched(const char *name)
     return *static_cast<T *>(QTest::qData(name, qMetaTypeId<T>()));
 }
 
-constexpr int Strength = 0, Dexterity = 1, Perception = 6, Wits = 8;
+using namespace vantry::trait;
 
 const QString kM686 = QStringLiteral(" Revolver:  Smith & Wesson M686 (.357M)");
 const QString kUzi = QStringLiteral(" Submachine Guns:  Uzi (9mm)");

@@ -5,6 +5,7 @@
 
 #include "core/combat/PathEntries.h"
 #include "core/files/SettingsFile.h"
+#include "core/sheet/Traits.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/DisciplinesActions.h"
@@ -25,7 +26,7 @@ using namespace vantry::test;
 
 namespace {
 
-constexpr int Wits = 8, Survival = 28, Intelligence = 7, Occult = 36;
+using namespace vantry::trait;
 
 // Thaumaturgy: row 0 a header; path p's level-k power "Pk" with a letter per path (A..E), except
 // that rows 1 and 2 are "Blood" and "Blood Rage"; rituals 26..36 at levels 1,1,2,2,3,3,4,4,5,5 and

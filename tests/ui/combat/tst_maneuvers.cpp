@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "core/roller/SortedLists.h"
+#include "core/sheet/Traits.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/Weapons.h"
@@ -22,7 +23,7 @@ using namespace vantry::test;
 
 namespace {
 
-constexpr int Strength = 0, Dexterity = 1, Stamina = 2, Wits = 8, Brawl = 11, Dodge = 12, Melee = 24;
+using namespace vantry::trait;
 
 struct Panels
 {

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/roller/SortedLists.h"
+#include "core/sheet/Traits.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 
@@ -18,7 +19,7 @@ using namespace vantry::test;
 
 namespace {
 
-constexpr int Dexterity = 1, Wits = 8, Brawl = 11, Firearms = 23, Melee = 24, Survival = 28;
+using namespace vantry::trait;
 
 struct Roller
 {

@@ -6,6 +6,7 @@
 #include "core/app/Clock.h"
 #include "core/monitor/RollCodeReader.h"
 #include "core/roller/Die.h"
+#include "core/sheet/Traits.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
@@ -27,7 +28,7 @@ using namespace vantry::test;
 
 namespace {
 
-constexpr int Strength = 0;
+using namespace vantry::trait;
 
 QByteArray fileBytes(const QString &path)
 {
@@ -242,7 +243,7 @@ private slots:
         t.dice({ 2, 2, 2, 2 });
         t.enter();
         QCOMPARE(t.results(), QStringLiteral("(Bruised)\nDexterity2+Stealth2 Diff 6: 2.2.2.2  = 0 Failed!\n"));
-        QCOMPARE(t.s().Txt[1]->text(), QStringLiteral("2"));
+        QCOMPARE(t.s().Txt[Dexterity]->text(), QStringLiteral("2"));
     }
 
     // The Roll box with blood chosen resets the roller first: the result is the blood note alone.

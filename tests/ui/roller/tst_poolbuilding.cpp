@@ -2,6 +2,7 @@
 // and the difficulty; the action's traits are pooled from the sheet.
 #include <QTest>
 
+#include "core/sheet/Traits.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
@@ -18,8 +19,7 @@ using namespace vantry::test;
 
 namespace {
 
-constexpr int Strength = 0, Dexterity = 1, Stamina = 2, Perception = 6, Intelligence = 7, Brawl = 11,
-              AnimalKen = 19, Stealth = 27;
+using namespace vantry::trait;
 
 // A double-click as the desktop delivers it: a click, then the second press as a double-click event,
 // then its release.
@@ -224,7 +224,7 @@ private slots:
         t.rate(Dexterity, "3");
         t.rate(Stealth, "2");
         t.s().TxtA[0]->setText("Haggling");
-        t.rate(39, "2");
+        t.rate(Custom1, "2");
         t.choose("Sneak");
         doubleClick(t.s().TxtA[0]);
         QVERIFY(t.r().customPicked(0));
@@ -252,7 +252,7 @@ private slots:
         Roller t;
         t.rate(Dexterity, "3");
         t.s().TxtA[0]->setText("Dexterity");
-        t.rate(39, "3");
+        t.rate(Custom1, "3");
         t.r().TxtA_DblClick(0);
         t.s().Chk1[Dexterity]->click();
         QCOMPARE(t.formula(), QStringLiteral("Dexterity3+Dexterity3"));
