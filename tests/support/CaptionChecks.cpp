@@ -268,6 +268,36 @@ QString colourText(const QColor &c)
     return c.name();
 }
 
+int distance(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The colour the caption is drawn in: of the control's text colours, the one nearest to the pixel
+// that the text changes most, so a control that draws its caption in another role than the one
+// expected is judged by what shows.
+QColor inkOf(const Caption &c, const QImage &drawn, const QImage &behind)
+{
+    QColor strongest;
+    int most = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y), b = behind.pixelColor(x, y);
+            if (distance(a, b) > most) {
+                most = distance(a, b);
+                strongest = a;
+            }
+        }
+    if (most <= 0)
+        return c.ink;
+    const QPalette &pal = c.widget->palette();
+    QColor best = c.ink;
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::ButtonText, QPalette::Text })
+        if (distance(pal.color(role), strongest) < distance(best, strongest))
+            best = pal.color(role);
+    return best;
+}
+
 } // namespace
 
 double contrastRatio(const QColor &a, const QColor &b)
@@ -309,15 +339,17 @@ QStringList captionsHardToRead(QWidget *window)
         if (area.isEmpty())
             continue;
         // The pixels behind the text: the window drawn with the caption taken away.
+        const QImage drawn = window->grab(area).toImage();
         c.setText(QString());
         const QImage behind = window->grab(area).toImage();
         c.setText(c.raw);
+        const QColor ink = inkOf(c, drawn, behind);
         const double need = needed(c.font);
         qint64 poor = 0, all = 0;
         double worst = 21;
         for (int y = 0; y < behind.height(); ++y)
             for (int x = 0; x < behind.width(); ++x) {
-                const double ratio = contrastRatio(c.ink, behind.pixelColor(x, y));
+                const double ratio = contrastRatio(ink, behind.pixelColor(x, y));
                 worst = std::min(worst, ratio);
                 ++all;
                 if (ratio < need)
@@ -326,7 +358,7 @@ QStringList captionsHardToRead(QWidget *window)
         // A tenth of the pixels may fall short: a textured picture has its odd bright or dark spot.
         if (all && poor * 10 > all)
             faults << QStringLiteral("%1 '%2': %3 on the pixels behind it, %4% of them below %5:1 (worst %6:1)")
-                          .arg(c.name, c.text, colourText(c.ink))
+                          .arg(c.name, c.text, colourText(ink))
                           .arg(poor * 100 / all)
                           .arg(need)
                           .arg(worst, 0, 'f', 2);
