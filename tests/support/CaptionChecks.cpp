@@ -5,6 +5,11 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QColor>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -368,6 +373,40 @@ QStringList captionsHardToRead(QWidget *window)
         if (ratio < needed(h.font))
             faults << QStringLiteral("%1 heading '%2': %3 on %4 is %5:1")
                           .arg(nameOf(h.header->parentWidget()), h.text, colourText(h.ink), colourText(h.paper))
+                          .arg(ratio, 0, 'f', 2);
+    }
+    // The entry boxes and lists: their text on their own background.
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!shows(w, window) || !w->isEnabled())
+            continue;
+        QString text;
+        QPalette::ColorRole ink = QPalette::Text, paper = QPalette::Base;
+        if (auto *line = qobject_cast<QLineEdit *>(w)) {
+            if (qobject_cast<QComboBox *>(w->parentWidget()))
+                continue; // judged as its list box below
+            text = line->text();
+        } else if (auto *plain = qobject_cast<QPlainTextEdit *>(w)) {
+            text = plain->toPlainText();
+        } else if (auto *rich = qobject_cast<QTextEdit *>(w)) {
+            text = rich->toPlainText();
+        } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            text = combo->currentText();
+            if (!combo->isEditable()) {
+                ink = QPalette::ButtonText;
+                paper = QPalette::Button;
+            }
+        } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+            text = list->count() ? list->item(0)->text() : QString();
+        } else {
+            continue;
+        }
+        if (text.trimmed().isEmpty())
+            continue;
+        const QColor fg = w->palette().color(ink), bg = w->palette().color(paper);
+        const double ratio = contrastRatio(fg, bg);
+        if (ratio < needed(w->font()))
+            faults << QStringLiteral("%1 text '%2': %3 on %4 is %5:1")
+                          .arg(nameOf(w), text.left(30), colourText(fg), colourText(bg))
                           .arg(ratio, 0, 'f', 2);
     }
     // The cells of the grids: each pair of colours once per grid.

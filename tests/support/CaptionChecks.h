@@ -16,8 +16,8 @@ namespace vantry::test {
 QStringList captionsThatDoNotFit(QWidget *window);
 
 // Captions whose text colour has less contrast with the pixels behind it than 4.5:1 (3:1 for bold
-// text of 14 px and more), and grid headings and cells whose colours have less. Disabled controls
-// are left out, as the guidelines leave them.
+// text of 14 px and more), and grid headings and cells, entry boxes and lists whose text and
+// background colours have less. Disabled controls are left out, as the guidelines leave them.
 QStringList captionsHardToRead(QWidget *window);
 
 // The contrast ratio of two colours (1 to 21).
