@@ -6,10 +6,14 @@
 #include "support/CaptionChecks.h"
 #include "support/TestSupport.h"
 #include "support/WindowWalk.h"
+#include "ui/app/frmAbout.h"
+#include "ui/app/frmSplash.h"
 #include "ui/platform/Fonts.h"
+#include "ui/platform/Twips.h"
 
 #include <QDir>
 #include <QFontInfo>
+#include <QImage>
 #include <QWidget>
 
 using namespace vantry;
@@ -87,6 +91,42 @@ private slots:
     {
         const QStringList faults = walkAndCheck(true, captionsThatDoNotFit);
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+    }
+
+    // The splash and About windows place their picture at a negative offset; the picture's title
+    // stands in the middle of what the window shows, clear of the left edge, with the shipped
+    // picture and with the design's own when the file is missing.
+    void pictureTitleSitsInTheWindowsMiddle_data()
+    {
+        QTest::addColumn<bool>("shippedPicture");
+        QTest::addColumn<bool>("about");
+        QTest::newRow("splash, shipped picture") << true << false;
+        QTest::newRow("About, shipped picture") << true << true;
+        QTest::newRow("splash, design picture") << false << false;
+        QTest::newRow("About, design picture") << false << true;
+    }
+    void pictureTitleSitsInTheWindowsMiddle()
+    {
+        QFETCH(bool, shippedPicture);
+        QFETCH(bool, about);
+        ProgramFixture f;
+        if (shippedPicture)
+            installShippedFiles(f, QStringLiteral(VANTRY_ASSETS), true);
+        QWidget *window = about ? static_cast<QWidget *>(&f.program->about()) : &f.program->splash();
+        // Above the line of text and the button: the picture alone.
+        const QImage shot = window->grab(QRect(0, 0, window->width(), twips(2800))).toImage();
+        int left = shot.width(), right = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) > 150) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY2(right >= 0, "no title on the picture");
+        QVERIFY2(left >= 12, qPrintable(QStringLiteral("the title starts at %1 px").arg(left)));
+        QVERIFY2(right <= window->width() - 12, qPrintable(QStringLiteral("the title ends at %1 px").arg(right)));
+        QVERIFY2(std::abs((left + right) / 2 - window->width() / 2) <= 10,
+                 qPrintable(QStringLiteral("the title spans %1..%2 of %3 px").arg(left).arg(right).arg(window->width())));
     }
 
     void everyCaptionReads_data()
