@@ -147,8 +147,15 @@ void walkWindows(ProgramFixture &f, const QString &sheet, const WindowVisit &vis
     monitor.cmdOOK->click();
     visitModal(QStringLiteral("Monitor help"), [&] { monitor.cmdHelp->click(); }, visit);
     visitModal(QStringLiteral("Roll History"), [&] { monitor.cmdHist->click(); }, visit, [&](QWidget *) {
-        if (frmHist *hist = qobject_cast<frmHist *>(QApplication::activeModalWidget()))
-            visitModal(QStringLiteral("Roll History help"), [&] { hist->cmdHlp->click(); }, visit);
+        frmHist *hist = qobject_cast<frmHist *>(QApplication::activeModalWidget());
+        if (!hist)
+            return;
+        visitModal(QStringLiteral("Roll History help"), [&] { hist->cmdHlp->click(); }, visit);
+        // A double-click on a roll loads it again and writes the status line.
+        GridView *grid = hist->Grd;
+        const QModelIndex first = grid->model()->index(0, 0);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(first).center());
+        visit(QStringLiteral("Roll History: a roll loaded again"), hist);
     });
     monitor.hide();
 }
