@@ -13,6 +13,8 @@
 #include "ui/sheet/frmBench.h"
 #include "ui/sheet/frmSpec.h"
 
+#include "ui/platform/Colors.h"
+
 #include <QCoreApplication>
 
 namespace vantry {
@@ -47,6 +49,7 @@ Program::Program()
     , clock(std::make_unique<SystemClock>())
     , endProgram([] { QCoreApplication::exit(0); })
 {
+    applyDesignPalette();
 }
 
 Program::~Program()

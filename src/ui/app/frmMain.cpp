@@ -11,6 +11,7 @@
 #include "ui/monitor/MonitorLauncher.h"
 #include "ui/monitor/frmCombat.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/Fonts.h"
 #include "ui/platform/ProgramFolder.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
@@ -44,6 +45,8 @@ frmMain::frmMain(Program &program, QWidget *parent)
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Ombrel's Vantry"));
     client = new QWidget(this);
+    // The design font of the main window and of every control on it.
+    client->setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
     setCentralWidget(client);
     Image1 = new QLabel(client);
     Image1->hide();

@@ -16,8 +16,9 @@
 namespace vantry {
 
 namespace {
-// The picture of the windows' design: shown when the picture file is missing or unreadable.
-QPixmap designPicture(QSize size)
+// The picture of the windows' design: shown when the picture file is missing or unreadable. The
+// title stands in the middle of the part of the picture that the window shows.
+QPixmap designPicture(QSize size, const QRect &shown)
 {
     QPixmap pm(size);
     pm.fill(Qt::black);
@@ -30,7 +31,7 @@ QPixmap designPicture(QSize size)
     p.setPen(QColor(0xF0, 0xCE, 0x80));
     QFont f(QStringLiteral("DejaVu Serif"), 20, QFont::Bold);
     p.setFont(f);
-    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("Ombrel's Vantry"));
+    p.drawText(shown.isEmpty() ? pm.rect() : shown, Qt::AlignCenter, QStringLiteral("Ombrel's Vantry"));
     return pm;
 }
 } // namespace
@@ -39,7 +40,14 @@ void loadSplashPicture(QLabel *image)
 {
     image->setScaledContents(true);
     const QPixmap pm = loadPicture(programFile(QStringLiteral("ombrelsvantry.jpg")));
-    image->setPixmap(pm.isNull() ? designPicture(image->size()) : pm);
+    // The window places the picture at a negative offset: the title goes in the middle of the
+    // window's width and of the picture's height that shows.
+    QRect shown = image->rect();
+    if (const QWidget *window = image->parentWidget()) {
+        const QRect inside = QRect(-image->pos(), window->size()) & image->rect();
+        shown = QRect(-image->pos().x(), inside.top(), window->width(), inside.height());
+    }
+    image->setPixmap(pm.isNull() ? designPicture(image->size(), shown) : pm);
 }
 
 void centreOnScreen(QWidget *w)
@@ -59,7 +67,7 @@ frmSplash::frmSplash(Program &program, QWidget *parent)
     setBackColor(this, kBlack);
     Image1 = new QLabel(this);
     setTwipsGeometry(Image1, -648, -612, 5280, 3384);
-    lblText = new QLabel(QStringLiteral("Character sheet, dice roller and combat calculator"), this);
+    lblText = new QLabel(QStringLiteral("Dice roller and combat calculator"), this);
     setTwipsGeometry(lblText, 270, 3315, 3870, 210);
     lblText->setFont(designFont(QStringLiteral("Tahoma"), 8.4));
     setForeColor(lblText, 0x0080CEF0);

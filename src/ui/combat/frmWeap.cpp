@@ -23,7 +23,9 @@ namespace {
 
 constexpr int kGridCols = 6;
 constexpr int kShownCols = 4; // Weapon, Diff, Dmge, Accuracy; columns 4 and 5 stay empty
-constexpr int kColWidths[2][kShownCols] = { { 4700, 400, 450, 500 }, { 4500, 400, 700, 500 } };
+// The headings "Dmge" and "Accuracy" in the grid's bold font need 555 and 870 twips; the weapon
+// column gives up what they take, so the four columns keep their total width.
+constexpr int kColWidths[2][kShownCols] = { { 4225, 400, 555, 870 }, { 4130, 400, 700, 870 } };
 constexpr qint32 kLabelColor = 0x80CEF0;
 
 GridView *weaponGrid(QWidget *parent, const char *name)

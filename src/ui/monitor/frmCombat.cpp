@@ -165,6 +165,10 @@ void frmCombat::buildGrid()
     Grd->setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
     Grd->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Grd->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The headings take the look of the weapons grids' design, so the stored highlight colour that
+    // they are written in reads on them.
+    Grd->setBackColorFixed(0x404040);
+    Grd->setForeColorFixed(0x80CEF0);
     connect(Grd, &GridView::Click, this, [this] { Grd_Click(); });
     connect(Grd, &GridView::EnterCell, this, [this] { Grd_EnterCell(); });
     connect(Grd, &GridView::DblClick, this, [this] { Grd_DblClick(); });

@@ -30,6 +30,37 @@ QPalette::ColorRole systemRole(quint32 index, QPalette::ColorGroup *group)
 
 } // namespace
 
+void applyDesignPalette()
+{
+    // Buttons keep the classic grey face with black captions.
+    const QColor text(0xE0, 0xC0, 0x80), paper(0x20, 0x20, 0x20), face(0xC0, 0xC0, 0xC0);
+    QPalette p;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const bool off = g == QPalette::Disabled;
+        p.setColor(g, QPalette::Window, Qt::black);
+        p.setColor(g, QPalette::WindowText, off ? QColor(0x80, 0x80, 0x80) : text);
+        p.setColor(g, QPalette::Base, paper);
+        p.setColor(g, QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
+        p.setColor(g, QPalette::Text, off ? QColor(0x80, 0x80, 0x80) : text);
+        p.setColor(g, QPalette::Button, face);
+        p.setColor(g, QPalette::ButtonText, off ? QColor(0x80, 0x80, 0x80) : QColor(Qt::black));
+        p.setColor(g, QPalette::BrightText, Qt::white);
+        p.setColor(g, QPalette::Light, Qt::white);
+        p.setColor(g, QPalette::Midlight, QColor(0xE0, 0xE0, 0xE0));
+        p.setColor(g, QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
+        p.setColor(g, QPalette::Dark, QColor(0x80, 0x80, 0x80));
+        p.setColor(g, QPalette::Shadow, Qt::black);
+        // The highlight doubles as a text colour (the stored highlight colour may be this role).
+        p.setColor(g, QPalette::Highlight, QColor(0xFF, 0x90, 0x90));
+        p.setColor(g, QPalette::HighlightedText, Qt::black);
+        p.setColor(g, QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xE0));
+        p.setColor(g, QPalette::ToolTipText, Qt::black);
+        p.setColor(g, QPalette::PlaceholderText, QColor(0x80, 0x80, 0x80));
+        p.setColor(g, QPalette::Link, QColor(0xFF, 0x90, 0x90));
+    }
+    QApplication::setPalette(p);
+}
+
 QColor vbColor(qint32 value)
 {
     const quint32 v = quint32(value);

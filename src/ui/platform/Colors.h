@@ -23,6 +23,11 @@ constexpr qint32 kSysInfoBackground = qint32(0x80000018u);
 constexpr qint32 kWhite = 0xFFFFFF;
 constexpr qint32 kBlack = 0x000000;
 
+// The desktop colours of the program's design: light text on the dark pictures and black windows
+// it is drawn for, so that the system colour numbers (and controls whose colours no setting gives)
+// read on them. Set once for the application.
+void applyDesignPalette();
+
 QColor vbColor(qint32 value);
 qint32 fromColor(const QColor &c);
 

@@ -79,6 +79,7 @@ frmHTML::frmHTML(Program &program, QWidget *parent) : QDialog(parent), P(program
             b->document()->setDocumentMargin(1);
         }
         setBackColor(b, 0xC0C0C0);
+        setForeColor(b, kBlack); // the grey boxes keep the classic black text
         setTwipsGeometry(b, left, top, width, height);
         Text1[size_t(i)] = b;
         ControlEvents::on(b).keyPress = [this, i](int &key) { Text1_KeyPress(i, key); };

@@ -6,6 +6,7 @@
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
+#include "ui/roller/RollerColours.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/ControlEvents.h"
 #include "ui/platform/GraphicalCheck.h"
@@ -311,7 +312,7 @@ void SheetPart::optA_Click(int index)
     for (QFrame *f : frT)
         f->hide();
     for (QRadioButton *o : optA) {
-        setForeColor(o, w.M.ColorTable[0]);
+        setForeColor(o, storedColour(w.M, 0));
         setBold(o, false);
     }
     setForeColor(optA[index], kWhite);

@@ -69,6 +69,7 @@ frmBench::frmBench(Program &program, QWidget *parent)
     Text5->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text5->setReadOnly(true);
     setForeColor(Text5, kListingColor);
+    setBackColor(Text5, kWhite); // the dark red listing reads on the classic white of a text box
     connect(Text5, &QPlainTextEdit::textChanged, this, [this] { fitTabStops(Text5); });
 
     Text4 = new QPlainTextEdit(this);

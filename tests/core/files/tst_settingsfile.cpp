@@ -271,7 +271,7 @@ private slots:
         // No drive or folder, no window place for the windows that keep their own; readable colours.
         for (int k = 1; k <= 8; ++k)
             QVERIFY(!r.given[size_t(k - 1)]);
-        QCOMPARE(r.settings.ColorTable, (std::array<qint32, 3> { 0, 0x000080, 0xFFFFFF }));
+        QCOMPARE(r.settings.ColorTable, (std::array<qint32, 3> { 0x80C0E0, 0x9090FF, 0x202020 }));
         QCOMPARE(r.settings.colorRead, (std::array<bool, 3> { true, true, true }));
         QCOMPARE(r.settings.chkShow, qint16(0));
         QCOMPARE(r.recentCount, 0);

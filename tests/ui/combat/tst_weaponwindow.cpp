@@ -159,9 +159,9 @@ void TestWeaponWindow::gridsFilled()
         QCOMPARE(g->ColWidth(5), kDefaultColWidth);
     }
     QCOMPARE(QList<int>({ fire->ColWidth(0), fire->ColWidth(1), fire->ColWidth(2), fire->ColWidth(3) }),
-        QList<int>({ 4700, 400, 450, 500 }));
+        QList<int>({ 4225, 400, 555, 870 }));
     QCOMPARE(QList<int>({ melee->ColWidth(0), melee->ColWidth(1), melee->ColWidth(2), melee->ColWidth(3) }),
-        QList<int>({ 4500, 400, 700, 500 }));
+        QList<int>({ 4130, 400, 700, 870 }));
     QCOMPARE(rowTexts(fire, 1), QStringList({ " Revolver:  Colt Anaconda (.44M)", " 6", " 6", " +0", "", "" }));
     QCOMPARE(rowTexts(fire, findRow(fire, " Light Submachine Guns:  Uzi (9mm)")).mid(0, 4),
         QStringList({ " Light Submachine Guns:  Uzi (9mm)", " 6", " 4", " +1" }));

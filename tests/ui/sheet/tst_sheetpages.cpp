@@ -3,6 +3,7 @@
 // the discipline info buttons.
 #include <QTest>
 
+#include "ui/roller/RollerColours.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Twips.h"
 #include "ui/sheet/SheetWindow.h"
@@ -71,7 +72,7 @@ private slots:
         QCOMPARE(s.frT[page]->geometry(), twipsRect(4470, 0, 4400, 4545));
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(s.frT[i]->isVisible(), i == page);
-            QCOMPARE(foreColor(s.optA[i]), i == page ? kWhite : t.w.M.ColorTable[0]);
+            QCOMPARE(foreColor(s.optA[i]), i == page ? kWhite : storedColour(t.w.M, 0));
             QCOMPARE(s.optA[i]->font().bold(), i == page);
         }
         // The page switch ends on the action list.
