@@ -38,12 +38,6 @@ ActionPlan planAction(const GameTables &tables, QStringView actionText)
     return plan;
 }
 
-bool disciplineAnswers(QStringView disciplineName, QStringView word)
-{
-    const QString name = firstFiveUpperTrimmed(disciplineName);
-    return !name.isEmpty() && name == firstFiveUpperTrimmed(word);
-}
-
 bool isPotence(QStringView disciplineName)
 {
     return disciplineName.first(qMin<qsizetype>(5, disciplineName.size())).compare(u"POTEN", Qt::CaseInsensitive) == 0;
@@ -78,7 +72,7 @@ WordsPool poolFromWords(const QStringList &words, const PoolSheet &sheet, PoolWo
     WordsPool pool;
     std::array<bool, kTraitBoxCount> pooledTrait{};
     std::array<bool, kDisciplineCount> pooledDiscipline{};
-    // What each discipline answers to (see disciplineAnswers), worked out once for all the words.
+    // What each discipline answers to, worked out once for all the words.
     std::array<QString, kDisciplineCount> answersTo;
     if (kind == PoolWords::Action)
         for (int k = 0; k < kDisciplineCount; ++k)

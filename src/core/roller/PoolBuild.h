@@ -48,9 +48,6 @@ struct ActionPlan
 };
 ActionPlan planAction(const GameTables &tables, QStringView actionText);
 
-// A discipline answers a word when the first five characters of each, upper-cased and trimmed, are
-// equal. An empty name answers nothing.
-bool disciplineAnswers(QStringView disciplineName, QStringView word);
 // The Potence bonus comes from a discipline whose name begins with "POTEN" in any letter case.
 bool isPotence(QStringView disciplineName);
 
@@ -98,7 +95,8 @@ struct WordsPool
     QString poolSpecs;        // their specialties, joined by "/" in pick order
 };
 // An action's words pick, word by word, every trait box whose key is the word (exactly) and then every
-// discipline that answers it, with the traits' specialties. A path power's keys pick trait boxes only
+// discipline that answers it, with the traits' specialties. A discipline answers a word when the first
+// five characters of each, upper-cased and trimmed, are equal; an empty or blank name answers nothing. A path power's keys pick trait boxes only
 // and take no specialty. A box or discipline that two words name is taken once.
 enum class PoolWords { Action, PathPower };
 WordsPool poolFromWords(const QStringList &words, const PoolSheet &sheet, PoolWords kind);

@@ -216,12 +216,18 @@ private slots:
         QTest::newRow("trailing blank in five") << "Fort Knox" << "Fort" << true;
         QTest::newRow("no discipline word") << "Presence" << "Seduction" << false;
     }
+    // Which discipline a word picks, on a sheet whose only discipline is `name`.
     void disciplineAnswers()
     {
         QFETCH(QString, name);
         QFETCH(QString, word);
         QFETCH(bool, answers);
-        QCOMPARE(vantry::disciplineAnswers(name, word), answers);
+        PoolSheet sheet;
+        sheet.disciplines.names[0] = name;
+        sheet.disciplines.ratings[0] = "2";
+        const WordsPool pool = vantry::poolFromWords({word}, sheet, PoolWords::Action);
+        QCOMPARE(pickNames(pool.picks), answers ? QStringList{"D0"} : QStringList{});
+        QCOMPARE(pool.sum, qint16(answers ? 2 : 0));
     }
 
     void potence_data()
