@@ -377,7 +377,7 @@ int findActionRow(const GameTables &tables, QStringView text)
 {
     const QString wanted = trimBlanks(text);
     for (int r = 0; r <= LastAction; ++r) {
-        if (actionDisplayName(tables.ActionList[r]) == wanted)
+        if (actionDisplayNameView(tables.ActionList[r]) == wanted)
             return r;
     }
     return -1;

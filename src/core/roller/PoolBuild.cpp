@@ -17,7 +17,8 @@ constexpr std::array<HealthLevel, kHealthLevelCount> kHealthLevels = {{
     {"Crippled", 5, "-5 from Dice Pool"},
 }};
 
-QString firstFiveUpperTrimmed(QStringView text) { return trimBlanks(text.first(qMin<qsizetype>(5, text.size())).toString().toUpper()); }
+// Upper-casing makes no blank and takes none away, so the five characters may be trimmed first.
+QString firstFiveUpperTrimmed(QStringView text) { return trimBlanks(text.first(qMin<qsizetype>(5, text.size()))).toUpper(); }
 
 } // namespace
 
@@ -35,12 +36,6 @@ ActionPlan planAction(const GameTables &tables, QStringView actionText)
     if (plan.words.size() > kMaxActionWords)
         plan.words.resize(kMaxActionWords);
     return plan;
-}
-
-bool disciplineAnswers(QStringView disciplineName, QStringView word)
-{
-    const QString name = firstFiveUpperTrimmed(disciplineName);
-    return !name.isEmpty() && name == firstFiveUpperTrimmed(word);
 }
 
 bool isPotence(QStringView disciplineName)
@@ -72,25 +67,73 @@ void appendSpecialty(QString &poolSpecs, const QString &specialty)
     poolSpecs += specialty;
 }
 
-Recount recount(const PoolPicks &picks, const std::array<QString, kSpecialtySlots> &specialties)
+WordsPool poolFromWords(const QStringList &words, const PoolSheet &sheet, PoolWords kind)
+{
+    WordsPool pool;
+    std::array<bool, kTraitBoxCount> pooledTrait{};
+    std::array<bool, kDisciplineCount> pooledDiscipline{};
+    // What each discipline answers to, worked out once for all the words.
+    std::array<QString, kDisciplineCount> answersTo;
+    if (kind == PoolWords::Action)
+        for (int k = 0; k < kDisciplineCount; ++k)
+            answersTo[size_t(k)] = firstFiveUpperTrimmed(sheet.disciplines.names[size_t(k)]);
+    for (const QString &word : words) {
+        for (int i = 0; i < kTraitBoxCount; ++i) {
+            if (pooledTrait[size_t(i)] || sheet.traitKeys[size_t(i)] != word)
+                continue;
+            pooledTrait[size_t(i)] = true;
+            pool.picks.push_back({PoolPick::Trait, i});
+            pool.sum = addClamped(pool.sum, rating(sheet.ratings[size_t(i)]));
+            const QString &specialty = sheet.specialties[size_t(i)];
+            if (kind == PoolWords::Action && !specialty.isEmpty()) {
+                pool.specialized = true;
+                appendSpecialty(pool.poolSpecs, specialty);
+            }
+        }
+        if (kind != PoolWords::Action)
+            continue;
+        const QString wordKey = firstFiveUpperTrimmed(word);
+        for (int k = 0; k < kDisciplineCount; ++k) {
+            const QString &answer = answersTo[size_t(k)];
+            if (pooledDiscipline[size_t(k)] || answer.isEmpty() || answer != wordKey)
+                continue;
+            pooledDiscipline[size_t(k)] = true;
+            pool.picks.push_back({PoolPick::Discipline, k});
+            pool.sum = addClamped(pool.sum, rating(sheet.disciplines.ratings[size_t(k)]));
+        }
+    }
+    return pool;
+}
+
+qint16 potenceAfterPick(const DisciplineLines &lines, const std::array<bool, kDisciplineCount> &picked, int index,
+                        qint16 bonus)
+{
+    if (index < 0 || index >= kDisciplineCount)
+        return bonus;
+    if (picked[size_t(index)])
+        return isPotence(lines.names[size_t(index)]) ? rating(lines.ratings[size_t(index)]) : bonus;
+    for (int k = 0; k < kDisciplineCount; ++k)
+        if (picked[size_t(k)] && isPotence(lines.names[size_t(k)]))
+            return rating(lines.ratings[size_t(k)]);
+    return 0;
+}
+
+Recount recount(const PoolSheet &sheet, const PoolPicks &picks)
 {
     Recount r;
     qint16 sum = 0;
-    for (int i = 0; i < kTraitBoxCount; ++i) {
-        if (!picks.ticked[size_t(i)])
+    for (int i = 0; i < kTraitCount; ++i) {
+        if (!picks.picksTrait(i))
             continue;
-        sum = addClamped(sum, rating(picks.ratings[size_t(i)]));
-        if (!specialties[size_t(i)].isEmpty()) {
+        sum = addClamped(sum, rating(sheet.ratings[size_t(i)]));
+        if (i < kTraitBoxCount && !sheet.specialties[size_t(i)].isEmpty()) {
             r.specialized = true;
-            appendSpecialty(r.poolSpecs, specialties[size_t(i)]);
+            appendSpecialty(r.poolSpecs, sheet.specialties[size_t(i)]);
         }
     }
-    for (int k = 0; k < kCustomAbilityCount; ++k)
-        if (picks.customPicked[size_t(k)])
-            sum = addClamped(sum, rating(picks.ratings[size_t(kFirstCustomTrait + k)]));
     for (int k = 0; k < kDisciplineCount; ++k)
         if (picks.disciplinePicked[size_t(k)])
-            sum = addClamped(sum, rating(picks.disciplineRatings[size_t(k)]));
+            sum = addClamped(sum, rating(sheet.disciplines.ratings[size_t(k)]));
     r.dice = addClamped(sum, -qint32(picks.woundPenalty));
     return r;
 }

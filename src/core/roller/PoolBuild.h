@@ -1,8 +1,9 @@
-// The plain rules of building a dice pool: which words of an action entry the builder pools, how a
-// word picks a discipline, the health levels and their penalties, the recount of the picked traits,
-// the difficulty bounds and the splitting of a path power's trait formula. The roller's handlers read
-// the sheet into these values and write the results back. Sums are whole 16-bit numbers: a sum beyond
-// the range stops at its end instead of wrapping.
+// The plain rules of building a dice pool: which words of an action entry the builder pools, which
+// trait boxes and disciplines the words pick and the sum they give, the Potence bonus, the health
+// levels and their penalties, the recount of the picked traits, the difficulty bounds and the
+// splitting of a path power's trait formula. The roller's handlers read the sheet into these values
+// and write the results back. Sums are whole 16-bit numbers: a sum beyond the range stops at its end
+// instead of wrapping.
 #pragma once
 
 #include "core/roller/GameTables.h"
@@ -13,6 +14,7 @@
 #include <QStringView>
 
 #include <array>
+#include <vector>
 
 namespace vantry {
 
@@ -46,9 +48,6 @@ struct ActionPlan
 };
 ActionPlan planAction(const GameTables &tables, QStringView actionText);
 
-// A discipline answers a word when the first five characters of each, upper-cased and trimmed, are
-// equal. An empty name answers nothing.
-bool disciplineAnswers(QStringView disciplineName, QStringView word);
 // The Potence bonus comes from a discipline whose name begins with "POTEN" in any letter case.
 bool isPotence(QStringView disciplineName);
 
@@ -63,15 +62,64 @@ QString boundDifficulty(QStringView difficulty);
 // Appends a specialty to the pooled specialties, after a "/" when there are some already.
 void appendSpecialty(QString &poolSpecs, const QString &specialty);
 
+// The disciplines of the sheet, names and ratings as they stand in their boxes.
+struct DisciplineLines
+{
+    std::array<QString, kDisciplineCount> names;
+    std::array<QString, kDisciplineCount> ratings;
+};
+
+// The sheet as the pool rules read it: each trait box's key, the rating boxes, the specialty of
+// each trait and the disciplines.
+struct PoolSheet
+{
+    std::array<QString, kTraitBoxCount> traitKeys;
+    std::array<QString, kTraitCount> ratings; // the rating boxes 0..44
+    std::array<QString, kTraitBoxCount> specialties;
+    DisciplineLines disciplines;
+};
+
+// What a list of words takes into the pool: the trait boxes to tick and the disciplines to pick, in
+// the order they are taken, and the sum of their ratings.
+struct PoolPick
+{
+    enum Kind { Trait, Discipline };
+    Kind kind = Trait;
+    int index = 0; // the trait box or the discipline
+};
+struct WordsPool
+{
+    std::vector<PoolPick> picks;
+    qint16 sum = 0;
+    bool specialized = false; // a picked trait has a specialty
+    QString poolSpecs;        // their specialties, joined by "/" in pick order
+};
+// An action's words pick, word by word, every trait box whose key is the word (exactly) and then every
+// discipline that answers it, with the traits' specialties. A discipline answers a word when the first
+// five characters of each, upper-cased and trimmed, are equal; an empty or blank name answers nothing. A path power's keys pick trait boxes only
+// and take no specialty. A box or discipline that two words name is taken once.
+enum class PoolWords { Action, PathPower };
+WordsPool poolFromWords(const QStringList &words, const PoolSheet &sheet, PoolWords kind);
+
+// The Potence bonus once discipline `index` was picked or taken out (`picked`, the picks after the
+// change): picking a Potence discipline gives its rating and picking another keeps `bonus`; taking
+// one out leaves the rating of the first Potence discipline still picked, or 0.
+qint16 potenceAfterPick(const DisciplineLines &lines, const std::array<bool, kDisciplineCount> &picked, int index,
+                        qint16 bonus);
+
 // The picks of the sheet as the recount reads them.
 struct PoolPicks
 {
-    std::array<QString, kTraitCount> ratings; // the rating boxes 0..44
     std::array<bool, kTraitBoxCount> ticked{};
     std::array<bool, kCustomAbilityCount> customPicked{};
-    std::array<QString, kDisciplineCount> disciplineRatings;
     std::array<bool, kDisciplineCount> disciplinePicked{};
     qint16 woundPenalty = 0;
+
+    // Whether the rating box of trait 0..44 counts: a ticked box, or a picked custom ability.
+    bool picksTrait(int trait) const
+    {
+        return trait < kTraitBoxCount ? ticked[size_t(trait)] : customPicked[size_t(trait - kFirstCustomTrait)];
+    }
 };
 
 struct Recount
@@ -81,7 +129,7 @@ struct Recount
     QString poolSpecs;
 };
 // The pool of the picked traits, custom abilities and disciplines, less the wound penalty.
-Recount recount(const PoolPicks &picks, const std::array<QString, kSpecialtySlots> &specialties);
+Recount recount(const PoolSheet &sheet, const PoolPicks &picks);
 
 // A path power's trait formula split into trait keys: while the rest holds a "+", the text before it,
 // trimmed, is a key, and the rest after it is taken as a key too, untrimmed. "Wits+Survival" gives

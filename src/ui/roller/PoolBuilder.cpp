@@ -75,13 +75,60 @@ void RollerPart::readHealthLevel()
     w.M.WoundLevel = optHealth[size_t(level)]->text();
 }
 
+PoolSheet RollerPart::readPoolSheet(const PoolPicks *only) const
+{
+    const SheetPart &s = w.sheet;
+    PoolSheet sheet;
+    if (!only)
+        sheet.traitKeys = m_traitKeys;
+    for (int i = 0; i < kTraitCount; ++i) {
+        if (only && !only->picksTrait(i))
+            continue;
+        sheet.ratings[size_t(i)] = s.Txt[size_t(i)]->text();
+        if (i < kTraitBoxCount)
+            sheet.specialties[size_t(i)] = w.M.Specialties[size_t(i)];
+    }
+    sheet.disciplines = readDisciplines(only ? &only->disciplinePicked : nullptr);
+    return sheet;
+}
+
+DisciplineLines RollerPart::readDisciplines(const std::array<bool, kDisciplineCount> *only) const
+{
+    const SheetPart &s = w.sheet;
+    DisciplineLines lines;
+    for (int k = 0; k < kDisciplineCount; ++k) {
+        if (only && !(*only)[size_t(k)])
+            continue;
+        lines.names[size_t(k)] = s.TxtS[size_t(k)]->text();
+        lines.ratings[size_t(k)] = s.TxtS1[size_t(k)]->text();
+    }
+    return lines;
+}
+
+void RollerPart::startBuild()
+{
+    w.M.PoolSum = 0;
+    readHealthLevel();
+    Check1[0]->setChecked(false);
+}
+
+// Each tick runs the box's handler (its term, and a recount outside the attacks); each discipline is
+// picked by its click handler.
+void RollerPart::takePicks(const WordsPool &pool)
+{
+    for (const PoolPick &pick : pool.picks) {
+        if (pick.kind == PoolPick::Trait)
+            w.sheet.Chk1[size_t(pick.index)]->setChecked(true);
+        else if (!m_disciplinePicked[size_t(pick.index)])
+            TxtS_Click(pick.index);
+    }
+}
+
 void RollerPart::LoadDice()
 {
     Module1 &M = w.M;
     SheetPart &s = w.sheet;
-    M.PoolSum = 0;
-    readHealthLevel();
-    Check1[0]->setChecked(false);
+    startBuild();
 
     const QString action = cmbAct->currentText();
     const ActionPlan plan = planAction(M.Tables, action);
@@ -95,30 +142,12 @@ void RollerPart::LoadDice()
     Check1[0]->setChecked(false);
     M.PoolSpecs.clear();
 
-    // A trait or discipline that two words name is pooled once.
-    std::array<bool, kTraitBoxCount> pooledTrait {};
-    std::array<bool, kDisciplineCount> pooledDiscipline {};
-    for (const QString &word : plan.words) {
-        for (int i = 0; i < kTraitBoxCount; ++i) {
-            if (pooledTrait[size_t(i)] || m_traitKeys[size_t(i)] != word)
-                continue;
-            pooledTrait[size_t(i)] = true;
-            s.Chk1[size_t(i)]->setChecked(true);
-            M.PoolSum = addClamped(M.PoolSum, rating(s.Txt[size_t(i)]->text()));
-            if (!M.Specialties[size_t(i)].isEmpty()) {
-                Check1[0]->setChecked(true);
-                appendSpecialty(M.PoolSpecs, M.Specialties[size_t(i)]);
-            }
-        }
-        for (int k = 0; k < kDisciplineCount; ++k) {
-            if (pooledDiscipline[size_t(k)] || !disciplineAnswers(s.TxtS[size_t(k)]->text(), word))
-                continue;
-            pooledDiscipline[size_t(k)] = true;
-            if (!m_disciplinePicked[size_t(k)])
-                TxtS_Click(k);
-            M.PoolSum = addClamped(M.PoolSum, rating(s.TxtS1[size_t(k)]->text()));
-        }
-    }
+    const WordsPool pool = poolFromWords(plan.words, readPoolSheet(), PoolWords::Action);
+    takePicks(pool);
+    if (pool.specialized)
+        Check1[0]->setChecked(true);
+    M.PoolSpecs = pool.poolSpecs;
+    M.PoolSum = pool.sum;
 
     setDice(plainNumber(M.PoolSum)); // the extra dice count 0
     M.ActionText.clear();
@@ -149,25 +178,15 @@ void RollerPart::LoadDice()
 void RollerPart::LoadThaum(QString &formula)
 {
     Module1 &M = w.M;
-    SheetPart &s = w.sheet;
-    M.PoolSum = 0;
-    readHealthLevel();
-    Check1[0]->setChecked(false);
+    startBuild();
 
     PathKeys split = pathRollKeys(formula);
     formula = split.rest;
     M.PoolSum = 0;
     M.PoolSpecs.clear();
-    std::array<bool, kTraitBoxCount> pooled {};
-    for (const QString &key : split.keys) {
-        for (int i = 0; i < kTraitBoxCount; ++i) {
-            if (pooled[size_t(i)] || m_traitKeys[size_t(i)] != key)
-                continue;
-            pooled[size_t(i)] = true;
-            s.Chk1[size_t(i)]->setChecked(true);
-            M.PoolSum = addClamped(M.PoolSum, rating(s.Txt[size_t(i)]->text()));
-        }
-    }
+    const WordsPool pool = poolFromWords(split.keys, readPoolSheet(), PoolWords::PathPower);
+    takePicks(pool);
+    M.PoolSum = pool.sum;
     setDice(plainNumber(M.PoolSum));
     M.ActionText.clear();
     setDice(lessPenalty(Dice->currentText(), M.WoundPenalty));
@@ -186,23 +205,12 @@ void RollerPart::GetDice()
     readHealthLevel();
 
     PoolPicks picks;
-    for (int i = 0; i < kTraitBoxCount; ++i) {
+    for (int i = 0; i < kTraitBoxCount; ++i)
         picks.ticked[size_t(i)] = s.Chk1[size_t(i)]->isChecked();
-        if (picks.ticked[size_t(i)])
-            picks.ratings[size_t(i)] = s.Txt[size_t(i)]->text();
-    }
-    for (int k = 0; k < kCustomAbilityCount; ++k) {
-        picks.customPicked[size_t(k)] = m_customPicked[size_t(k)];
-        if (m_customPicked[size_t(k)])
-            picks.ratings[size_t(kFirstCustomTrait + k)] = s.Txt[size_t(kFirstCustomTrait + k)]->text();
-    }
-    for (int k = 0; k < kDisciplineCount; ++k) {
-        picks.disciplinePicked[size_t(k)] = m_disciplinePicked[size_t(k)];
-        if (m_disciplinePicked[size_t(k)])
-            picks.disciplineRatings[size_t(k)] = s.TxtS1[size_t(k)]->text();
-    }
+    picks.customPicked = m_customPicked;
+    picks.disciplinePicked = m_disciplinePicked;
     picks.woundPenalty = M.WoundPenalty;
-    const Recount r = recount(picks, M.Specialties);
+    const Recount r = recount(readPoolSheet(&picks), picks);
     if (r.specialized)
         Check1[0]->setChecked(true);
     M.PoolSpecs = r.poolSpecs;
@@ -282,22 +290,14 @@ void RollerPart::TxtS_Click(int index)
         m_formula.add(owner, name->text() + trimBlanks(s.TxtS1[size_t(index)]->text()));
         showPick(name, true);
         setDice(plainNumber(addClamped(rating(Dice->currentText()), points)));
-        if (isPotence(name->text()))
-            M.PotenceRating = points;
     } else {
         m_disciplinePicked[size_t(index)] = false;
-        // The Potence bonus stays while a Potence discipline stays picked.
-        M.PotenceRating = 0;
-        for (int k = 0; k < kDisciplineCount; ++k) {
-            if (m_disciplinePicked[size_t(k)] && isPotence(s.TxtS[size_t(k)]->text())) {
-                M.PotenceRating = rating(s.TxtS1[size_t(k)]->text());
-                break;
-            }
-        }
         showPick(name, false);
         setDice(plainNumber(addClamped(rating(Dice->currentText()), -qint32(points))));
         m_formula.remove(owner);
     }
+    M.PotenceRating
+        = potenceAfterPick(readDisciplines(&m_disciplinePicked), m_disciplinePicked, index, M.PotenceRating);
     showFormula();
 }
 

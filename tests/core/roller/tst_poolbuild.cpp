@@ -50,6 +50,39 @@ PathTableRow pathRow(const QString &blood, const QString &willpower, const QStri
     return r;
 }
 
+constexpr int Strength = 0, Dexterity = 1, Stamina = 2, Wits = 8, AnimalKen = 19, Stealth = 27, Survival = 28,
+              Occult = 36;
+
+// A sheet with a few ratings, two specialties and disciplines, one of which answers a trait's word.
+PoolSheet fixtureSheet()
+{
+    PoolSheet sheet;
+    for (int i = 0; i < kTraitBoxCount; ++i)
+        sheet.traitKeys[size_t(i)] = QString::fromLatin1(traitBoxes()[size_t(i)].key);
+    const std::pair<int, const char *> ratings[] = {{Strength, "4"}, {Dexterity, "3"}, {Stamina, "2"}, {Wits, "2"},
+                                                    {AnimalKen, "3"}, {Stealth, "2"}, {Survival, "1"}, {Occult, "x"}};
+    for (const auto &[trait, value] : ratings)
+        sheet.ratings[size_t(trait)] = QString::fromLatin1(value);
+    sheet.specialties[Dexterity] = "Quick";
+    sheet.specialties[Stealth] = "Silent";
+    const std::pair<const char *, const char *> disciplines[] = {
+        {"Fortitude", "3"}, {"Potence", "2"}, {"FORTItude 2", "1"}, {"Strength of Ten", "5"}, {"", "7"}};
+    for (size_t k = 0; k < std::size(disciplines); ++k) {
+        sheet.disciplines.names[k] = QString::fromLatin1(disciplines[k].first);
+        sheet.disciplines.ratings[k] = QString::fromLatin1(disciplines[k].second);
+    }
+    return sheet;
+}
+
+// Picks written as "T1" (trait box 1) and "D0" (discipline 0).
+QStringList pickNames(const std::vector<PoolPick> &picks)
+{
+    QStringList names;
+    for (const PoolPick &p : picks)
+        names << (p.kind == PoolPick::Trait ? QStringLiteral("T") : QStringLiteral("D")) + QString::number(p.index);
+    return names;
+}
+
 } // namespace
 
 class tst_PoolBuild : public QObject
@@ -183,12 +216,18 @@ private slots:
         QTest::newRow("trailing blank in five") << "Fort Knox" << "Fort" << true;
         QTest::newRow("no discipline word") << "Presence" << "Seduction" << false;
     }
+    // Which discipline a word picks, on a sheet whose only discipline is `name`.
     void disciplineAnswers()
     {
         QFETCH(QString, name);
         QFETCH(QString, word);
         QFETCH(bool, answers);
-        QCOMPARE(vantry::disciplineAnswers(name, word), answers);
+        PoolSheet sheet;
+        sheet.disciplines.names[0] = name;
+        sheet.disciplines.ratings[0] = "2";
+        const WordsPool pool = vantry::poolFromWords({word}, sheet, PoolWords::Action);
+        QCOMPARE(pickNames(pool.picks), answers ? QStringList{"D0"} : QStringList{});
+        QCOMPARE(pool.sum, qint16(answers ? 2 : 0));
     }
 
     void potence_data()
@@ -232,48 +271,151 @@ private slots:
 
     void recount()
     {
-        std::array<QString, kSpecialtySlots> specialties;
+        PoolSheet sheet;
         PoolPicks picks;
-        picks.ratings[1] = "3"; // Dexterity
-        picks.ratings[27] = "2"; // Stealth
-        picks.ratings[6] = "4";  // Perception, not ticked
+        sheet.ratings[1] = "3"; // Dexterity
+        sheet.ratings[27] = "2"; // Stealth
+        sheet.ratings[6] = "4";  // Perception, not ticked
         picks.ticked[1] = picks.ticked[27] = true;
-        Recount r = vantry::recount(picks, specialties);
+        Recount r = vantry::recount(sheet, picks);
         QCOMPARE(r.dice, qint16(5));
         QVERIFY(!r.specialized);
         QVERIFY(r.poolSpecs.isEmpty());
 
-        specialties[27] = "Silent";
-        specialties[1] = "Quick";
-        specialties[6] = "Unticked";
-        picks.ratings[40] = "2";  // custom ability 1
-        picks.ratings[39] = "9";  // custom ability 0, not picked
+        sheet.specialties[27] = "Silent";
+        sheet.specialties[1] = "Quick";
+        sheet.specialties[6] = "Unticked";
+        sheet.ratings[40] = "2";  // custom ability 1
+        sheet.ratings[39] = "9";  // custom ability 0, not picked
         picks.customPicked[1] = true;
-        picks.disciplineRatings[4] = "3";
+        sheet.disciplines.ratings[4] = "3";
         picks.disciplinePicked[4] = true;
-        picks.disciplineRatings[5] = "5";
+        sheet.disciplines.ratings[5] = "5";
         picks.woundPenalty = 2;
-        r = vantry::recount(picks, specialties);
+        r = vantry::recount(sheet, picks);
         QCOMPARE(r.dice, qint16(3 + 2 + 2 + 3 - 2));
         QVERIFY(r.specialized);
         QCOMPARE(r.poolSpecs, QStringLiteral("Quick/Silent"));
 
         // Ratings that are no whole numbers, and sums beyond the 16-bit range.
+        PoolSheet oddSheet;
         PoolPicks odd;
-        odd.ratings[0] = "2.5";
-        odd.ratings[1] = "x";
+        oddSheet.ratings[0] = "2.5";
+        oddSheet.ratings[1] = "x";
         odd.ticked[0] = odd.ticked[1] = true;
-        QCOMPARE(vantry::recount(odd, specialties).dice, qint16(2));
+        QCOMPARE(vantry::recount(oddSheet, odd).dice, qint16(2));
+        PoolSheet bigSheet;
         PoolPicks big;
         for (int i = 0; i < kTraitBoxCount; ++i) {
-            big.ratings[size_t(i)] = "30000";
+            bigSheet.ratings[size_t(i)] = "30000";
             big.ticked[size_t(i)] = true;
         }
-        QCOMPARE(vantry::recount(big, specialties).dice, qint16(32767));
+        QCOMPARE(vantry::recount(bigSheet, big).dice, qint16(32767));
         for (int i = 0; i < kTraitBoxCount; ++i)
-            big.ratings[size_t(i)] = "-30000";
+            bigSheet.ratings[size_t(i)] = "-30000";
         big.woundPenalty = 5;
-        QCOMPARE(vantry::recount(big, specialties).dice, qint16(-32768));
+        QCOMPARE(vantry::recount(bigSheet, big).dice, qint16(-32768));
+    }
+
+    void poolFromWords_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("pathPower");
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<int>("sum");
+        QTest::addColumn<QString>("poolSpecs");
+        QTest::newRow("Sneak") << QStringList{"Dexterity", "Stealth"} << false << QStringList{"T1", "T27"} << 5
+                               << "Quick/Silent";
+        QTest::newRow("specialties in word order") << QStringList{"Stealth", "Dexterity"} << false
+                                                   << QStringList{"T27", "T1"} << 5 << "Silent/Quick";
+        QTest::newRow("two words, one box") << QStringList{"Dexterity", "Dexterity"} << false << QStringList{"T1"} << 3
+                                            << "Quick";
+        QTest::newRow("key, not printed name") << QStringList{"AnimKen", "Animal Ken"} << false << QStringList{"T19"}
+                                               << 3 << "";
+        QTest::newRow("letter case of a key") << QStringList{"dexterity", "Stealth "} << false << QStringList{} << 0
+                                              << "";
+        QTest::newRow("words that pool nothing") << QStringList{"Damage", "Seduction"} << false << QStringList{} << 0
+                                                 << "";
+        // Every discipline that answers a word, once, after the word's trait boxes.
+        QTest::newRow("disciplines") << QStringList{"Stamina", "Fortitude", "Fortitude"} << false
+                                     << QStringList{"T2", "D0", "D2"} << 6 << "";
+        QTest::newRow("a box and a discipline") << QStringList{"Strength", "Wits"} << false
+                                                << QStringList{"T0", "D3", "T8"} << 11 << "";
+        QTest::newRow("rating not a number") << QStringList{"Occult", "Wits"} << false << QStringList{"T36", "T8"} << 2
+                                             << "";
+        QTest::newRow("no words") << QStringList{} << false << QStringList{} << 0 << "";
+        // A path power's keys reach the trait boxes only and take no specialty.
+        QTest::newRow("path power") << QStringList{"Wits", "Survival"} << true << QStringList{"T8", "T28"} << 3 << "";
+        QTest::newRow("path power, no disciplines") << QStringList{"Fortitude", "Stealth", "Strength"} << true
+                                                    << QStringList{"T27", "T0"} << 6 << "";
+        QTest::newRow("path power, joined key") << QStringList{"Wits", "Survival+Occult", "Survival", "Occult"} << true
+                                                << QStringList{"T8", "T28", "T36"} << 3 << "";
+    }
+    void poolFromWords()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(bool, pathPower);
+        QFETCH(QStringList, picks);
+        QFETCH(int, sum);
+        QFETCH(QString, poolSpecs);
+        const WordsPool pool
+            = vantry::poolFromWords(words, fixtureSheet(), pathPower ? PoolWords::PathPower : PoolWords::Action);
+        QCOMPARE(pickNames(pool.picks), picks);
+        QCOMPARE(pool.sum, qint16(sum));
+        QCOMPARE(pool.poolSpecs, poolSpecs);
+        QCOMPARE(pool.specialized, !poolSpecs.isEmpty());
+    }
+
+    // The sum stops at the range's end as each rating is added, in pick order.
+    void poolFromWordsStopsAtTheRange()
+    {
+        PoolSheet sheet = fixtureSheet();
+        sheet.ratings[Strength] = "30000";
+        sheet.ratings[Dexterity] = "30000";
+        sheet.ratings[Stamina] = "-30000";
+        const QStringList words{"Strength", "Dexterity", "Stamina"};
+        QCOMPARE(vantry::poolFromWords(words, sheet, PoolWords::PathPower).sum, qint16(32767 - 30000));
+        QCOMPARE(vantry::poolFromWords({"Stamina", "Strength", "Dexterity"}, sheet, PoolWords::PathPower).sum,
+                 qint16(30000));
+    }
+
+    void potenceAfterPick_data()
+    {
+        QTest::addColumn<QList<int>>("picked"); // after the change
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("bonus");
+        QTest::addColumn<int>("after");
+        // 0 Celerity 3, 1 Potence 2, 2 POTENCE 4, 3 Pote 1, 4 Potence x
+        QTest::newRow("pick Potence") << QList<int>{1} << 1 << 0 << 2;
+        QTest::newRow("pick another keeps it") << QList<int>{0, 1} << 0 << 2 << 2;
+        QTest::newRow("pick another, none") << QList<int>{0} << 0 << 0 << 0;
+        QTest::newRow("pick a second Potence") << QList<int>{1, 2} << 2 << 2 << 4;
+        QTest::newRow("pick four letters") << QList<int>{3} << 3 << 0 << 0;
+        QTest::newRow("pick Potence without number") << QList<int>{4} << 4 << 2 << 0;
+        QTest::newRow("take out another, Potence stays") << QList<int>{1} << 0 << 2 << 2;
+        QTest::newRow("take out Potence, another stays") << QList<int>{2} << 1 << 2 << 4;
+        QTest::newRow("take out, first Potence left counts") << QList<int>{1, 2} << 0 << 4 << 2;
+        QTest::newRow("take out the last Potence") << QList<int>{0} << 1 << 2 << 0;
+        QTest::newRow("take out, none picked") << QList<int>{} << 0 << 3 << 0;
+        QTest::newRow("no such discipline") << QList<int>{} << 13 << 3 << 3;
+    }
+    void potenceAfterPick()
+    {
+        QFETCH(QList<int>, picked);
+        QFETCH(int, index);
+        QFETCH(int, bonus);
+        QFETCH(int, after);
+        DisciplineLines lines;
+        const char *const names[] = {"Celerity", "Potence", "POTENCE", "Pote", "Potence"};
+        const char *const ratings[] = {"3", "2", "4", "1", "x"};
+        for (size_t k = 0; k < std::size(names); ++k) {
+            lines.names[k] = QString::fromLatin1(names[k]);
+            lines.ratings[k] = QString::fromLatin1(ratings[k]);
+        }
+        std::array<bool, kDisciplineCount> pickedNow{};
+        for (int k : picked)
+            pickedNow[size_t(k)] = true;
+        QCOMPARE(vantry::potenceAfterPick(lines, pickedNow, index, qint16(bonus)), qint16(after));
     }
 
     void pathRollKeys_data()

@@ -220,6 +220,22 @@ private slots:
         QCOMPARE(t.pool(), QStringLiteral("2"));
     }
 
+    // A power's keys pick trait boxes only: a discipline named like a key stays out.
+    void powerPicksNoDiscipline()
+    {
+        Roller t;
+        t.rate(Wits, "2");
+        t.rate(Survival, "1");
+        t.w->sheet.TxtS[0]->setText("Wits Sharpened");
+        t.w->sheet.TxtS1[0]->setText("4");
+        t.setThaumRow(4, "Taste", "", "", "6", "Wits+Survival");
+        t.addPower("Thaum Path-Path of Blood 4: Taste", 4);
+        t.choose("Thaum Path-Path of Blood 4: Taste");
+        QCOMPARE(t.formula(), QStringLiteral("Wits2+Survival1"));
+        QCOMPARE(t.pool(), QStringLiteral("3"));
+        QVERIFY(!t.r().disciplinePicked(0));
+    }
+
     // The power's own row is rolled, whatever earlier row's name occurs in its entry.
     void powerTakesItsOwnRow()
     {

@@ -320,6 +320,20 @@ private slots:
         QCOMPARE(t.pool(), QStringLiteral("1"));
     }
 
+    // A discipline that answers an action's word is picked right after that word's trait boxes.
+    void disciplineAnsweringATraitWord()
+    {
+        Roller t;
+        t.rate(Dexterity, "3");
+        t.rate(Stealth, "2");
+        t.s().TxtS[4]->setText("Dexterous");
+        t.s().TxtS1[4]->setText("1");
+        t.choose("Sneak");
+        QCOMPARE(t.formula(), QStringLiteral("Dexterity3+Dexterous1+Stealth2"));
+        QCOMPARE(t.pool(), QStringLiteral("6"));
+        QVERIFY(t.r().disciplinePicked(4));
+    }
+
     void resetClearsThePicks()
     {
         Roller t;
