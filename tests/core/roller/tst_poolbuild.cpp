@@ -50,8 +50,7 @@ PathTableRow pathRow(const QString &blood, const QString &willpower, const QStri
     return r;
 }
 
-constexpr int Strength = 0, Dexterity = 1, Stamina = 2, Wits = 8, AnimalKen = 19, Stealth = 27, Survival = 28,
-              Occult = 36;
+using namespace vantry::trait;
 
 // A sheet with a few ratings, two specialties and disciplines, one of which answers a trait's word.
 PoolSheet fixtureSheet()
