@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -267,12 +269,10 @@ private slots:
         QVERIFY(g->TextMatrix(2, kColCharacter).startsWith(QStringLiteral("Dee")));
     }
 
-    void theMonitorButtonPlacesIt()
+    void theMonitorButtonShowsAndHidesIt()
     {
         MonitorFixture t;
         frmMain &w = t.f.program->main();
-        if (!cmdMon(w))
-            buildMonitorButton(w);
         QPushButton *button = cmdMon(w);
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Monitor"));
@@ -281,36 +281,56 @@ private slots:
             return QPoint(w.frameGeometry().left() + (w.frameGeometry().width() - t.mon->frameGeometry().width()) / 2,
                 w.frameGeometry().top() + twips(1000));
         };
-        button->click();
+        QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(t.mon->isVisible());
         QCOMPARE(t.mon->frameGeometry().topLeft(), expected());
         QCOMPARE(t.mon->Grd->Col(), 1);
         QVERIFY(w.isVisible()); // shown beside the main window, which goes on
-
-        // Moved away and clicked again: back in its place, still shown.
-        t.mon->move(5, 5);
-        button->click();
-        QVERIFY(t.mon->isVisible());
-        QCOMPARE(t.mon->frameGeometry().topLeft(), expected());
+        // The Monitor lies over the main window but leaves its button free to be clicked again.
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(!t.mon->frameGeometry().intersects(onScreen), "the Monitor covers its button");
 
         // Escape does not hide it; there is no control box.
         QTest::keyClick(t.mon, Qt::Key_Escape);
         QVERIFY(t.mon->isVisible());
+
+        // A second click hides it, as its help text says.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!t.mon->isVisible());
+        QVERIFY(t.f.program->isLoaded(t.mon));
+
+        // Moved away while hidden, and shown again: back in its place.
+        t.mon->move(5, 5);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(t.mon->isVisible());
+        QCOMPARE(t.mon->frameGeometry().topLeft(), expected());
     }
 
     void help()
     {
         MonitorFixture t;
         QString caption, text;
+        bool lastLineShown = false;
         MonitorFixture::whileModal([&](QWidget *modal) {
             auto *h = qobject_cast<frmHelp *>(modal);
             if (!h)
                 return;
             caption = h->windowTitle();
             text = h->Text1->toPlainText();
-            h->cmdOK->click();
+            // The whole text shows: no scrolling, the last line inside the box, "OK" below it.
+            QPlainTextEdit *box = h->Text1;
+            QTextCursor end(box->document());
+            end.movePosition(QTextCursor::End);
+            lastLineShown = box->verticalScrollBar()->maximum() == 0
+                && box->cursorRect(end).bottom() < box->viewport()->height()
+                && h->cmdOK->geometry().top() >= box->geometry().bottom()
+                && h->rect().contains(h->cmdOK->geometry());
+            QTest::mouseClick(h->cmdOK, Qt::LeftButton);
         });
-        t.mon->cmdHelp->click();
+        cmdMon_Click(t.f.program->main());
+        QTest::mouseClick(t.mon->cmdHelp, Qt::LeftButton);
+        QVERIFY(lastLineShown);
+        QVERIFY(!t.f.program->helpIfLoaded() || !t.f.program->helpIfLoaded()->isVisible());
         QCOMPARE(caption, QStringLiteral("Monitor Help"));
         QCOMPARE(text,
             QStringLiteral("View Stats\n"
