@@ -2,12 +2,14 @@
 
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
+#include "ui/app/frmAbout.h"
 #include "ui/app/frmSplash.h"
 #include "ui/monitor/frmCombat.h"
 #include "ui/platform/ProgramFolder.h"
 #include "ui/platform/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -15,10 +17,53 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
+
+#include <cmath>
 
 using namespace vantry;
 using namespace vantry::test;
+
+namespace {
+
+double luminance(QRgb c)
+{
+    auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+// The best contrast between the commonest colour of the middle of a button (its face) and any
+// other colour there (its caption).
+double captionContrast(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    const QRect middle = image.rect().adjusted(image.width() / 4, image.height() / 4, -image.width() / 4, -image.height() / 4);
+    QHash<QRgb, int> counts;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb face = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            face = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const double a = luminance(face), b = luminance(it.key());
+        best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+    }
+    return best;
+}
+
+} // namespace
 
 class tst_Startup : public QObject
 {
@@ -46,6 +91,29 @@ private slots:
         // Windows loaded hidden by start-up.
         QVERIFY(f.program->isLoaded(&f.program->combat()));
         QVERIFY(!f.program->combat().isVisible());
+    }
+
+    void aboutShowsAReadableOk()
+    {
+        ProgramFixture f;
+        f.start();
+        frmMain &w = f.program->main();
+        double contrast = 0;
+        bool shown = false;
+        QPointer<frmAbout> closed;
+        QTimer::singleShot(0, &w, [&] {
+            auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+            if (!about)
+                return;
+            shown = true;
+            closed = about;
+            contrast = captionContrast(about->cmdOK);
+            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+        });
+        w.mnuAbout->trigger();
+        QVERIFY(shown);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("OK's caption contrast %1").arg(contrast)));
+        QVERIFY(!closed || !closed->isVisible());
     }
 
     void aFailingStepEndsOnlyItself()

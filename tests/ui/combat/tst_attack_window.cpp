@@ -11,9 +11,11 @@
 #include "ui/combat/Weapons.h"
 #include "ui/platform/Colors.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -84,6 +86,20 @@ struct Attack
     void roll() { r().ChkRoll->click(); }
     QString results() { return r().Results->toPlainText(); }
 };
+
+// Reaches a control with Tab from the control before it, as a user moves through the window.
+bool tabInto(QWidget *target)
+{
+    QWidget *before = target->previousInFocusChain();
+    while (before != target
+        && !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::TabFocusReason);
+    if (QApplication::focusWidget() != before)
+        return false;
+    QTest::keyClick(before, Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
 
 } // namespace
 
@@ -367,6 +383,52 @@ private slots:
         QCOMPARE(t.w->sheet.Label1[41]->text(), QStringLiteral("Roll Initiative"));
         QTest::mouseClick(t.w->sheet.Label1[41], Qt::LeftButton);
         QVERIFY(t.c().chkInit[0]->isChecked());
+    }
+
+    // A description longer than its box shows its start, "Firing a ...", not its end.
+    void theDescriptionShowsItsStart()
+    {
+        Attack t;
+        t.fire(0);
+        QTest::mouseClick(t.c().Optpos[1], Qt::LeftButton);
+        QTest::mouseClick(t.c().OptRange[0], Qt::LeftButton);
+        QLineEdit *box = t.c().Text3;
+        QVERIFY(box->text().startsWith(QStringLiteral("Firing a  Smith & Wesson")));
+        QVERIFY(box->text().endsWith(QStringLiteral(" at long range")));
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+        const QImage shown = box->grab().toImage();
+        box->home(false);
+        QCOMPARE(shown, box->grab().toImage());
+    }
+
+    // The graphical buttons show when they cannot be used and when they have the keyboard focus:
+    // Targeting before and after Aiming, then reached with Tab and ticked with Space.
+    void graphicalButtonsShowDisabledAndFocus()
+    {
+        Attack t;
+        t.w->activateWindow();
+        QApplication::setActiveWindow(t.w);
+        QVERIFY(QTest::qWaitForWindowActive(t.w));
+        t.fire(0);
+        QCheckBox *targeting = t.c().chkP[3];
+        QVERIFY(!targeting->isEnabled());
+        const QImage disabled = targeting->grab().toImage();
+        QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
+        QVERIFY(targeting->isEnabled() && !targeting->isChecked() && !targeting->hasFocus());
+        const QImage enabled = targeting->grab().toImage();
+        QVERIFY2(disabled != enabled, "a disabled Targeting looks like an enabled one");
+
+        QVERIFY(tabInto(targeting));
+        QVERIFY2(targeting->grab().toImage() != enabled, "the focus does not show on Targeting");
+        QTest::keyClick(targeting, Qt::Key_Space);
+        QVERIFY(targeting->isChecked());
+        QVERIFY(!t.c().Frame16->isHidden());
+
+        // A page selector: the same face.
+        QRadioButton *page = t.w->sheet.optA[4];
+        const QImage unfocused = page->grab().toImage();
+        QVERIFY(tabInto(page));
+        QVERIFY2(page->grab().toImage() != unfocused, "the focus does not show on a page selector");
     }
 };
 
