@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/roller/Die.h"
+#include "support/CaptionContrast.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackOptions.h"
@@ -402,7 +403,8 @@ private slots:
     }
 
     // The graphical buttons show when they cannot be used and when they have the keyboard focus:
-    // Targeting before and after Aiming, then reached with Tab and ticked with Space.
+    // Targeting taken away by Changing Position and given back by Aiming, then reached with Tab
+    // and ticked with Space.
     void graphicalButtonsShowDisabledAndFocus()
     {
         Attack t;
@@ -411,12 +413,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(t.w));
         t.fire(0);
         QCheckBox *targeting = t.c().chkP[3];
-        QVERIFY(!targeting->isEnabled());
-        const QImage disabled = targeting->grab().toImage();
+        QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
+        QTest::mouseClick(targeting, Qt::LeftButton);
+        QTest::mouseClick(t.c().chkP[0], Qt::LeftButton);
+        // Unticked, its caption in the text colour again, and disabled.
+        QVERIFY(!targeting->isEnabled() && !targeting->isChecked());
+        QCOMPARE(foreColor(targeting), kBlack);
+        const double greyed = captionContrast(targeting);
         QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
         QVERIFY(targeting->isEnabled() && !targeting->isChecked() && !targeting->hasFocus());
         const QImage enabled = targeting->grab().toImage();
-        QVERIFY2(disabled != enabled, "a disabled Targeting looks like an enabled one");
+        // A greyed caption stands out far less than the caption of a button that can be used.
+        QVERIFY2(2 * greyed < captionContrast(targeting),
+            qPrintable(QStringLiteral("disabled %1, enabled %2").arg(greyed).arg(captionContrast(targeting))));
 
         QVERIFY(tabInto(targeting));
         QVERIFY2(targeting->grab().toImage() != enabled, "the focus does not show on Targeting");
