@@ -30,6 +30,16 @@ const QString kAnnKey = QStringLiteral("20260304200000");
 const QString kBobKey = QStringLiteral("20260304200100");
 const QString kCyKey = QStringLiteral("20260304200200");
 
+// The help window shows its whole text: no scrolling, the last line inside the box, "OK" below it.
+bool wholeTextShown(const frmHelp *h)
+{
+    const QPlainTextEdit *box = h->Text1;
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    return box->verticalScrollBar()->maximum() == 0 && box->cursorRect(end).bottom() < box->viewport()->height()
+        && h->cmdOK->geometry().top() >= box->geometry().bottom() && h->rect().contains(h->cmdOK->geometry());
+}
+
 } // namespace
 
 class tst_Monitor : public QObject
@@ -317,14 +327,7 @@ private slots:
                 return;
             caption = h->windowTitle();
             text = h->Text1->toPlainText();
-            // The whole text shows: no scrolling, the last line inside the box, "OK" below it.
-            QPlainTextEdit *box = h->Text1;
-            QTextCursor end(box->document());
-            end.movePosition(QTextCursor::End);
-            lastLineShown = box->verticalScrollBar()->maximum() == 0
-                && box->cursorRect(end).bottom() < box->viewport()->height()
-                && h->cmdOK->geometry().top() >= box->geometry().bottom()
-                && h->rect().contains(h->cmdOK->geometry());
+            lastLineShown = wholeTextShown(h);
             QTest::mouseClick(h->cmdOK, Qt::LeftButton);
         });
         cmdMon_Click(t.f.program->main());
@@ -342,6 +345,37 @@ private slots:
                            "Roll, click on the row again.\n"
                            "\n"
                            "To close the Monitor, click on the Monitor button again."));
+    }
+
+    // A text longer than the design's box, filled as the callers fill it: the window grows to show
+    // it whole, and the next text starts from the design's size again.
+    void theHelpWindowGrowsForALongerText()
+    {
+        MonitorFixture t;
+        const QSize design(twips(5412), twips(2748));
+        bool shown = false;
+        QSize grown;
+        MonitorFixture::whileModal([&](QWidget *modal) {
+            if (auto *h = qobject_cast<frmHelp *>(modal)) {
+                shown = wholeTextShown(h);
+                grown = h->size();
+                QTest::mouseClick(h->cmdOK, Qt::LeftButton);
+            }
+        });
+        frmHelp &help = t.f.program->help();
+        help.Text1->clear();
+        QCOMPARE(help.size(), design);
+        const QString longer = (t.mon->helpText() + QStringLiteral("\n")).repeated(2);
+        help.Text1->setPlainText(longer);
+        QVERIFY(help.height() > design.height());
+        help.Text1->clear();
+        QCOMPARE(help.size(), design);
+        help.setWindowTitle(QStringLiteral("Long Help"));
+        help.Text1->setPlainText(longer);
+        help.exec();
+        QVERIFY(shown);
+        QCOMPARE(grown.width(), design.width());
+        QVERIFY(grown.height() > design.height());
     }
 };
 
