@@ -70,20 +70,21 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        auto *box = static_cast<QLineEdit *>(watched);
         switch (event->type()) {
         case QEvent::FocusIn:
             if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
-                m_entering = box;
+                m_entering = watched;
             break;
         case QEvent::FocusOut:
-            if (m_entering == box)
+            if (m_entering == watched)
                 m_entering = nullptr;
             break;
         case QEvent::MouseButtonRelease:
-            if (m_entering == box) {
+            if (m_entering == watched) {
                 m_entering = nullptr;
-                if (!box->hasSelectedText())
+                // A box being destroyed is no longer a line edit.
+                auto *box = qobject_cast<QLineEdit *>(watched);
+                if (box && !box->hasSelectedText())
                     selectWholeText(box);
             }
             break;
@@ -94,7 +95,7 @@ protected:
     }
 
 private:
-    QLineEdit *m_entering = nullptr;
+    QObject *m_entering = nullptr;
 };
 
 } // namespace
