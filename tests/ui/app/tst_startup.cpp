@@ -2,8 +2,8 @@
 
 #include "support/CaptionContrast.h"
 #include "support/TestSupport.h"
-#include "ui/app/frmMain.h"
 #include "ui/app/frmAbout.h"
+#include "ui/app/frmMain.h"
 #include "ui/app/frmSplash.h"
 #include "ui/monitor/frmCombat.h"
 #include "ui/platform/ProgramFolder.h"
@@ -17,16 +17,14 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QRadioButton>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
 
-
 using namespace vantry;
 using namespace vantry::test;
-
 
 class tst_Startup : public QObject
 {

@@ -92,8 +92,7 @@ struct Attack
 bool tabInto(QWidget *target)
 {
     QWidget *before = target->previousInFocusChain();
-    while (before != target
-        && !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
+    while (before != target && !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
         before = before->previousInFocusChain();
     before->setFocus(Qt::TabFocusReason);
     if (QApplication::focusWidget() != before)

@@ -233,8 +233,8 @@ private slots:
             // A change of screen or scale: only a corner of the window is left on the screen.
             row("255 x 150 left on it") << QPoint(room.right() + 1 - 255, room.bottom() + 1 - 150) << corner;
             row("far above and left") << QPoint(-20000, -20000) << room.topLeft();
-            row("caption above the screen") << QPoint(room.left() + 60, room.top() - 40)
-                                            << QPoint(room.left() + 60, room.top());
+            row("caption above the screen")
+                << QPoint(room.left() + 60, room.top() - 40) << QPoint(room.left() + 60, room.top());
             // The caption and most of the window on the screen: the place stands.
             row("a little off the left") << QPoint(room.left() - 30, room.top() + 50)
                                          << QPoint(room.left() - 30, room.top() + 50);
