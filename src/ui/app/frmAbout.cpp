@@ -28,6 +28,10 @@ frmAbout::frmAbout(Program &program, QWidget *parent)
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     setTwipsGeometry(cmdOK, 2175, 2910, 705, 300);
     cmdOK->setFont(designFont(QStringLiteral("Tahoma"), 8.4, true));
+    // The black ground is the window's alone: "OK" keeps the desktop's button face and text.
+    setBackColor(cmdOK, kSysButtonFace);
+    cmdOK->setAutoFillBackground(false);
+    setForeColor(cmdOK, kSysButtonText);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     // Form_Load
     loadSplashPicture(Image1);

@@ -21,6 +21,8 @@ public:
     void cmdOK_Click();
 
 private:
+    void fitText();
+
     Program &P;
 };
 

@@ -190,6 +190,8 @@ void firearmStep(frmMain &w)
     c.Txtt[15]->setText(blankedNumber(M.WeaponDamage));
     c.Txtt[14]->setText(blankedNumber(s.pool));
     c.Text3->setText(s.actionText);
+    // A description longer than its box reads from its start, "Firing a ...".
+    c.Text3->setCursorPosition(0);
     setDamageCaptions(c, weaponDamageCaption(M.WeaponDamage, true));
 }
 

@@ -50,6 +50,31 @@ template <typename Handler> void onChoice(QComboBox *c, frmMain &w, Handler hand
     });
 }
 
+// Text typed into a carried-weapon list that names one of its entries chooses that entry once the
+// user leaves the list or presses Enter, as a choice from the drop-down does; other text chooses
+// nothing.
+void chooseTypedEntry(QComboBox *c)
+{
+    QObject::connect(c->lineEdit(), &QLineEdit::editingFinished, c, [c] {
+        const QString typed = c->currentText().trimmed();
+        if (typed.isEmpty())
+            return;
+        const int current = c->currentIndex();
+        int named = -1;
+        if (current >= 0 && c->itemText(current).trimmed() == typed)
+            named = current;
+        for (int k = 0; named < 0 && k < c->count(); ++k)
+            if (c->itemText(k).trimmed() == typed)
+                named = k;
+        if (named < 0)
+            return;
+        if (named != current)
+            c->setCurrentIndex(named);
+        else
+            c->setEditText(c->itemText(named));
+    });
+}
+
 } // namespace
 
 CombatPart::CombatPart(frmMain &window)
@@ -117,6 +142,8 @@ void CombatPart::build(QWidget *client)
     onChoice(list3, w, list3_Click);
     onChoice(list4, w, list4_Click);
     onChoice(cmbM, w, cmbM_Click);
+    chooseTypedEntry(cmbW);
+    chooseTypedEntry(cmbM);
 }
 
 } // namespace vantry

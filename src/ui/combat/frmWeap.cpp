@@ -209,6 +209,11 @@ void frmWeap::cmdWeap_Click()
     w.roller.cmbAct->setFocus(Qt::OtherFocusReason);
 }
 
+void frmWeap::reject()
+{
+    cmdWeap_Click();
+}
+
 void frmWeap::Form_Deactivate()
 {
     frmMain &w = P.main();

@@ -40,6 +40,8 @@ public:
     void cmdWeap_Click();
     void Form_Deactivate();
     void Form_Unload();
+    // Escape (and a close from the window system) takes the "OK" step, so the marks are handed over.
+    void reject() override;
 
     // The marks, by grid and row. Rows outside a grid and the header row are never marked.
     bool isMarked(int index, int row) const;

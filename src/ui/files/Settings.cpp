@@ -15,6 +15,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -33,6 +35,31 @@ int placeInPixels(double edgeTwips)
 {
     const double pixels = std::clamp(edgeTwips / kTwipsPerPixel, -32768.0, 32767.0);
     return int(std::lround(pixels));
+}
+
+// A stored place from another screen or scale can leave a window out of reach: one whose top
+// edge (its caption) or most of it lies off the available screen is pulled back onto it, whole
+// where it fits. A place that keeps the caption and most of the window on the screen stands.
+void keepOnScreen(QWidget &window)
+{
+    const QRect place(window.pos(), window.frameGeometry().size());
+    const QScreen *screen = QGuiApplication::screenAt(place.center());
+    if (!screen)
+        screen = QGuiApplication::screenAt(place.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect shown = place.intersected(room);
+    const qint64 shownArea = qint64(shown.width()) * shown.height();
+    const qint64 area = qint64(place.width()) * place.height();
+    const bool topShown = place.top() >= room.top() && place.top() <= room.bottom();
+    if (topShown && 2 * shownArea > area)
+        return;
+    const int left = std::clamp(place.left(), room.left(), std::max(room.left(), room.right() + 1 - place.width()));
+    const int top = std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() + 1 - place.height()));
+    window.move(left, top);
 }
 
 } // namespace
@@ -77,6 +104,9 @@ void frmMain::ReadSettings()
         else
             target.move(target.x(), place);
     }
+    for (int i = 0; i < 5; ++i)
+        if (given(3 + 2 * i) || given(4 + 2 * i))
+            keepOnScreen(window(i));
 
     if (given(13)) {
         M.BackgroundPath = s.BackgroundPath;

@@ -14,9 +14,9 @@ QPushButton *buildMonitorButton(frmMain &w)
 {
     auto *button = new QPushButton(QStringLiteral("Monitor"), w.client);
     button->setObjectName(QStringLiteral("cmdMon"));
-    // Beside the last page option, above the "Weapons" button: the blood track's two rows below
-    // it reach across to the page's edge.
-    setTwipsGeometry(button, 2950, 945, 1450, 270);
+    // In the bottom row, beside "Save to Clipboard": the Monitor, shown over the main window,
+    // leaves that row free, so the button that hides it again stays in reach.
+    setTwipsGeometry(button, 5180, 5860, 1800, 330);
     QObject::connect(button, &QPushButton::clicked, &w, [&w] { cmdMon_Click(w); });
     button->show();
     return button;
@@ -30,6 +30,12 @@ QPushButton *cmdMon(const frmMain &w)
 void cmdMon_Click(frmMain &w)
 {
     frmCombat &monitor = w.P.combat();
+    // The Monitor has no close button of its own: the button that shows it hides it again.
+    if (monitor.isVisible()) {
+        monitor.hide();
+        w.focusActionList();
+        return;
+    }
     auto place = [&] {
         const QRect main = w.frameGeometry();
         monitor.move(main.left() + (main.width() - monitor.frameGeometry().width()) / 2, main.top() + twips(1000));

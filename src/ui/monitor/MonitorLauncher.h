@@ -1,5 +1,5 @@
 // The main window's "Monitor" button, which places the Monitor below the main window's top, centred
-// on it, and shows it beside the main window.
+// on it, and shows it beside the main window; a click while the Monitor is shown hides it.
 #pragma once
 
 class QPushButton;

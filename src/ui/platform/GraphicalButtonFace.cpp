@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QPainter>
+#include <QPen>
 
 namespace vantry {
 
@@ -28,9 +29,26 @@ void paintGraphicalButton(QAbstractButton *button, const GraphicalFace &face, co
     p.setPen(pal.color(face.down ? QPalette::Light : QPalette::Shadow));
     p.drawLine(right, 0, right, bottom);
     p.drawLine(0, bottom, right, bottom);
-    p.setPen(pal.color(face.caption));
     p.setFont(button->font());
-    p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextShowMnemonic, button->text());
+    const QRect textRect = r.adjusted(2, 0, -2, 0);
+    const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    if (button->isEnabled()) {
+        p.setPen(pal.color(face.caption));
+        p.drawText(textRect, flags, button->text());
+    } else {
+        // A button that cannot be used shows an etched grey caption, whatever its caption colour.
+        p.setPen(QColor(0xff, 0xff, 0xff));
+        p.drawText(textRect.translated(1, 1), flags, button->text());
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawText(textRect, flags, button->text());
+    }
+    if (button->hasFocus()) {
+        // The keyboard focus: a dotted frame inside the edge, in the caption's colour.
+        QPen dots(pal.color(face.caption), 1, Qt::DotLine);
+        p.setPen(dots);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(3, 3, -4, -4));
+    }
 }
 
 } // namespace vantry

@@ -1,5 +1,6 @@
 // The face the graphical check boxes and options share: the normal or pressed picture (a plain face
-// when there is none), a raised or sunken edge, and the caption centred in the caption colour.
+// when there is none), a raised or sunken edge, and the caption centred in the caption colour (etched
+// grey while the button is disabled), with a dotted frame while it has the keyboard focus.
 #pragma once
 
 #include <QPalette>

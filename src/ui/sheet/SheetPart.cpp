@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +59,46 @@ void selectWholeText(QLineEdit *t)
 {
     t->setSelection(0, int(t->text().size()));
 }
+
+// A box that selects its whole text on entry does so for a mouse entry too: the press that gives
+// the focus places the caret after the entry handler has run, so the box is selected again once
+// that click is released, unless the user dragged a selection of their own.
+class SelectOnMouseEntry : public QObject
+{
+public:
+    using QObject::QObject;
+    void watch(QLineEdit *box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+                m_entering = watched;
+            break;
+        case QEvent::FocusOut:
+            if (m_entering == watched)
+                m_entering = nullptr;
+            break;
+        case QEvent::MouseButtonRelease:
+            if (m_entering == watched) {
+                m_entering = nullptr;
+                // A box being destroyed is no longer a line edit.
+                auto *box = qobject_cast<QLineEdit *>(watched);
+                if (box && !box->hasSelectedText())
+                    selectWholeText(box);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QObject *m_entering = nullptr;
+};
 
 } // namespace
 
@@ -292,6 +333,15 @@ void SheetPart::connectHandlers()
     v.keyPress = [this](int &k) { TxtV_KeyPress(5, k); };
     v.keyUp = [this](int &k, int) { TxtV_KeyUp(5, k); };
     v.lostFocus = [this] { TxtV_LostFocus(5); };
+
+    auto *mouseEntry = new SelectOnMouseEntry(&w);
+    for (QLineEdit *box : Txt)
+        mouseEntry->watch(box);
+    for (QLineEdit *box : TxtB)
+        mouseEntry->watch(box);
+    for (QLineEdit *box : TxtS1)
+        mouseEntry->watch(box);
+    mouseEntry->watch(TxtV[5]);
 }
 
 int SheetPart::currentPage() const

@@ -1,6 +1,8 @@
 #include <QTest>
 
+#include "support/CaptionContrast.h"
 #include "support/TestSupport.h"
+#include "ui/app/frmAbout.h"
 #include "ui/app/frmMain.h"
 #include "ui/app/frmSplash.h"
 #include "ui/monitor/frmCombat.h"
@@ -8,6 +10,7 @@
 #include "ui/platform/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,8 +18,11 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -47,6 +53,29 @@ private slots:
         // Windows loaded hidden by start-up.
         QVERIFY(f.program->isLoaded(&f.program->combat()));
         QVERIFY(!f.program->combat().isVisible());
+    }
+
+    void aboutShowsAReadableOk()
+    {
+        ProgramFixture f;
+        f.start();
+        frmMain &w = f.program->main();
+        double contrast = 0;
+        bool shown = false;
+        QPointer<frmAbout> closed;
+        QTimer::singleShot(0, &w, [&] {
+            auto *about = qobject_cast<frmAbout *>(QApplication::activeModalWidget());
+            if (!about)
+                return;
+            shown = true;
+            closed = about;
+            contrast = captionContrast(about->cmdOK);
+            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+        });
+        w.mnuAbout->trigger();
+        QVERIFY(shown);
+        QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("OK's caption contrast %1").arg(contrast)));
+        QVERIFY(!closed || !closed->isVisible());
     }
 
     void aFailingStepEndsOnlyItself()

@@ -22,10 +22,7 @@ using namespace vantry::test;
 namespace {
 
 // Faults the checks accept, each with its reason: "where: caption" as the checks write it.
-const QStringList kExcepted = {
-    // The About window's "OK" is drawn in the window's black; its colour is mended on its own.
-    QStringLiteral("about: QPushButton 'OK'"),
-};
+const QStringList kExcepted = {};
 
 bool excepted(const QString &fault)
 {

@@ -6,6 +6,7 @@
 
 #include "core/roller/Die.h"
 #include "core/sheet/Traits.h"
+#include "support/CaptionContrast.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackOptions.h"
@@ -13,9 +14,11 @@
 #include "ui/platform/Colors.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +95,19 @@ struct Attack
     void roll() { r().ChkRoll->click(); }
     QString results() { return r().Results->toPlainText(); }
 };
+
+// Reaches a control with Tab from the control before it, as a user moves through the window.
+bool tabInto(QWidget *target)
+{
+    QWidget *before = target->previousInFocusChain();
+    while (before != target && !(before->isVisible() && before->isEnabled() && (before->focusPolicy() & Qt::TabFocus)))
+        before = before->previousInFocusChain();
+    before->setFocus(Qt::TabFocusReason);
+    if (QApplication::focusWidget() != before)
+        return false;
+    QTest::keyClick(before, Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
 
 } // namespace
 
@@ -621,6 +637,60 @@ private slots:
         QCOMPARE(t.w->sheet.Label1[41]->text(), QStringLiteral("Roll Initiative"));
         QTest::mouseClick(t.w->sheet.Label1[41], Qt::LeftButton);
         QVERIFY(t.c().chkInit[0]->isChecked());
+    }
+
+    // A description longer than its box shows its start, "Firing a ...", not its end.
+    void theDescriptionShowsItsStart()
+    {
+        Attack t;
+        t.fire(0);
+        QTest::mouseClick(t.c().Optpos[1], Qt::LeftButton);
+        QTest::mouseClick(t.c().OptRange[0], Qt::LeftButton);
+        QLineEdit *box = t.c().Text3;
+        QVERIFY(box->text().startsWith(QStringLiteral("Firing a  Smith & Wesson")));
+        QVERIFY(box->text().endsWith(QStringLiteral(" at long range")));
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) > box->width());
+        const QImage shown = box->grab().toImage();
+        box->home(false);
+        QCOMPARE(shown, box->grab().toImage());
+    }
+
+    // The graphical buttons show when they cannot be used and when they have the keyboard focus:
+    // Targeting taken away by Changing Position and given back by Aiming, then reached with Tab
+    // and ticked with Space.
+    void graphicalButtonsShowDisabledAndFocus()
+    {
+        Attack t;
+        t.w->activateWindow();
+        QApplication::setActiveWindow(t.w);
+        QVERIFY(QTest::qWaitForWindowActive(t.w));
+        t.fire(0);
+        QCheckBox *targeting = t.c().chkP[3];
+        QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
+        QTest::mouseClick(targeting, Qt::LeftButton);
+        QTest::mouseClick(t.c().chkP[0], Qt::LeftButton);
+        // Unticked, its caption in the text colour again, and disabled.
+        QVERIFY(!targeting->isEnabled() && !targeting->isChecked());
+        QCOMPARE(foreColor(targeting), kBlack);
+        const double greyed = captionContrast(targeting);
+        QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
+        QVERIFY(targeting->isEnabled() && !targeting->isChecked() && !targeting->hasFocus());
+        const QImage enabled = targeting->grab().toImage();
+        // A greyed caption stands out far less than the caption of a button that can be used.
+        QVERIFY2(2 * greyed < captionContrast(targeting),
+            qPrintable(QStringLiteral("disabled %1, enabled %2").arg(greyed).arg(captionContrast(targeting))));
+
+        QVERIFY(tabInto(targeting));
+        QVERIFY2(targeting->grab().toImage() != enabled, "the focus does not show on Targeting");
+        QTest::keyClick(targeting, Qt::Key_Space);
+        QVERIFY(targeting->isChecked());
+        QVERIFY(!t.c().Frame16->isHidden());
+
+        // A page selector: the same face.
+        QRadioButton *page = t.w->sheet.optA[4];
+        const QImage unfocused = page->grab().toImage();
+        QVERIFY(tabInto(page));
+        QVERIFY2(page->grab().toImage() != unfocused, "the focus does not show on a page selector");
     }
 };
 

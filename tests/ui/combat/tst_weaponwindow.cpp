@@ -12,7 +12,9 @@
 #include "ui/combat/frmWeap.h"
 #include "ui/platform/GridView.h"
 #include "ui/roller/RollerColours.h"
+#include "ui/sheet/SheetPicture.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -119,6 +121,9 @@ private slots:
     void meleeChoiceSwitchesPanel();
     void attackActionsChooseWeapons();
     void sheetFileLists();
+    void escapeTakesTheOkStep();
+    void aTypedWeaponNameChoosesIt_data();
+    void aTypedWeaponNameChoosesIt();
 };
 
 void TestWeaponWindow::weaponFilesAtStart()
@@ -533,6 +538,76 @@ void TestWeaponWindow::sheetFileLists()
     QCOMPARE(c().list4->count(), 1 + 23);
     QCOMPARE(chooseMeleeWeapon(w(), 0), 0);
     QCOMPARE(w().M.MeleeIndex, qint16(0));
+}
+
+void TestWeaponWindow::escapeTakesTheOkStep()
+{
+    startWith();
+    bool marked = false;
+    QTimer::singleShot(0, &weap(), [this, &marked] {
+        click(1, 1, 2);
+        marked = weap().isMarked(1, 1);
+        QWidget *focused = QApplication::focusWidget();
+        QTest::keyClick(focused && focused->window() == &weap() ? focused : &weap(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(cmdWW(w()), Qt::LeftButton);
+    QVERIFY(marked);
+    QVERIFY(!weap().isVisible());
+    // The marked weapon was handed over and chosen, as "OK" does.
+    QCOMPARE(items(c().cmbM), QStringList({ " Axe/Pick:  Axe" }));
+    QCOMPARE(c().cmbM->currentIndex(), 0);
+    QCOMPARE(w().M.MeleeIndex, qint16(0));
+    QVERIFY(weap().isMarked(1, 1));
+}
+
+void TestWeaponWindow::aTypedWeaponNameChoosesIt_data()
+{
+    QTest::addColumn<bool>("melee");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("a firearm's entry") << false << " Rifle:  Ruger 10/22 (.22LR)" << 1;
+    QTest::newRow("without its leading blank") << false << "Rifle:  Ruger 10/22 (.22LR)" << 1;
+    QTest::newRow("the start of an entry") << false << " Rifle:  Ruger" << 0;
+    QTest::newRow("another case") << false << " rifle:  ruger 10/22 (.22lr)" << 0;
+    QTest::newRow("a melee weapon's entry") << true << " Ranged:  Longbow" << 1;
+}
+
+void TestWeaponWindow::aTypedWeaponNameChoosesIt()
+{
+    QFETCH(bool, melee);
+    QFETCH(QString, typed);
+    QFETCH(int, chosen);
+    startWith();
+    w().activateWindow();
+    QApplication::setActiveWindow(&w());
+    QVERIFY(QTest::qWaitForWindowActive(&w()));
+    setCarriedWeapons(w(), { " Revolver:  Colt Python (.357M)", " Rifle:  Ruger 10/22 (.22LR)" },
+        { " Sword:  Katana", " Ranged:  Longbow" });
+    w().M.FirearmIndex = 0;
+    w().M.MeleeIndex = 0;
+    choose(melee ? "1  Attack:  Melee" : "1  Attack:   Firearms");
+    QComboBox *list = melee ? c().cmbM : c().cmbW;
+    QCOMPARE(list->currentIndex(), 0);
+
+    // Typed over the entry shown, then left with Tab as a user moves on.
+    list->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(QApplication::focusWidget(), list);
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(list, typed);
+    QCOMPARE(list->lineEdit()->text(), typed);
+    QTest::keyClick(list, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != list);
+
+    QCOMPARE(list->currentIndex(), chosen);
+    QCOMPARE(melee ? w().M.MeleeIndex : w().M.FirearmIndex, qint16(chosen));
+    if (melee) {
+        // A ranged weapon: the aiming boxes in the maneuver list's place.
+        QCOMPARE(c().chkMm[0]->isVisible(), chosen == 1);
+    } else {
+        // The pool was built again for the weapon chosen, with its calibres.
+        QCOMPARE(c().Text3->text().contains(QStringLiteral("Ruger")), chosen == 1);
+        QCOMPARE(items(c().list3).contains(QStringLiteral(".223/5.56mm cal.")), chosen == 1);
+    }
 }
 
 QTEST_MAIN(TestWeaponWindow)

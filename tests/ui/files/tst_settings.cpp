@@ -250,6 +250,62 @@ private slots:
         QCOMPARE(w.pos(), QPoint(200, 100));
     }
 
+    void aStoredPlaceOffTheScreenIsPulledBack_data()
+    {
+        QTest::addColumn<int>("window"); // 0 main, 1 weapons, 2 Thaumaturgy, 3 Monitor, 4 Necromancy
+        QTest::addColumn<QPoint>("stored"); // pixels
+        QTest::addColumn<QPoint>("expected"); // pixels; (-1, -1): the screen's bottom-right corner
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        const QPoint corner(-1, -1);
+        const char *names[] = { "main", "weapons", "Thaumaturgy", "Monitor", "Necromancy" };
+        for (int i = 0; i < 5; ++i) {
+            auto row = [&](const char *what) -> QTestData & { return QTest::addRow("%s, %s", names[i], what) << i; };
+            row("far off") << QPoint(20000, 10000) << corner;
+            // A change of screen or scale: only a corner of the window is left on the screen.
+            row("255 x 150 left on it") << QPoint(room.right() + 1 - 255, room.bottom() + 1 - 150) << corner;
+            row("far above and left") << QPoint(-20000, -20000) << room.topLeft();
+            row("caption above the screen")
+                << QPoint(room.left() + 60, room.top() - 40) << QPoint(room.left() + 60, room.top());
+            // The caption and most of the window on the screen: the place stands.
+            row("a little off the left") << QPoint(room.left() - 30, room.top() + 50)
+                                         << QPoint(room.left() - 30, room.top() + 50);
+        }
+    }
+    void aStoredPlaceOffTheScreenIsPulledBack()
+    {
+        QFETCH(int, window);
+        QFETCH(QPoint, stored);
+        QFETCH(QPoint, expected);
+        ProgramFixture f;
+        QList<QByteArray> lines = fullLines(QStringLiteral("/"));
+        auto written = [](int pixels) { return (pixels < 0 ? "" : " ") + QByteArray::number(toTwips(pixels)) + " "; };
+        lines[2 + 2 * window] = written(stored.x());
+        lines[3 + 2 * window] = written(stored.y());
+        f.writeProgramFile(QStringLiteral("Quorrel.sys"), fileOf(lines));
+        f.start();
+        Program &p = *f.program;
+        QWidget *windows[5] = { &p.main(), &p.weap(), &p.thaum(), &p.combat(), &p.necro() };
+        QWidget *moved = windows[window];
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        // The window's frame is known only once it has been shown: it is pulled back by its size
+        // without the frame.
+        const QSize size = moved->geometry().size();
+        if (expected == QPoint(-1, -1))
+            expected = QPoint(room.right() + 1 - size.width(), room.bottom() + 1 - size.height());
+        QCOMPARE(moved->pos(), expected);
+        // The other windows keep their stored places.
+        const QPoint others[5] = { { 200, 100 }, { 30, 40 }, { 50, 60 }, { 70, 80 }, { 90, 100 } };
+        for (int i = 0; i < 5; ++i)
+            if (i != window)
+                QCOMPARE(windows[i]->pos(), others[i]);
+
+        // The next write stores the place the window has.
+        p.main().mnuExit->trigger();
+        const QList<QByteArray> now = settingsLines();
+        QCOMPARE(now[2 + 2 * window], written(expected.x()));
+        QCOMPARE(now[3 + 2 * window], written(expected.y()));
+    }
+
     void aSettingsFileThatCannotBeWrittenKeepsOpenAndSave()
     {
         ProgramFixture f;

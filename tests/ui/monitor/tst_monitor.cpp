@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -27,6 +29,16 @@ QPoint cellCenter(GridView *grid, int row, int col)
 const QString kAnnKey = QStringLiteral("20260304200000");
 const QString kBobKey = QStringLiteral("20260304200100");
 const QString kCyKey = QStringLiteral("20260304200200");
+
+// The help window shows its whole text: no scrolling, the last line inside the box, "OK" below it.
+bool wholeTextShown(const frmHelp *h)
+{
+    const QPlainTextEdit *box = h->Text1;
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    return box->verticalScrollBar()->maximum() == 0 && box->cursorRect(end).bottom() < box->viewport()->height()
+        && h->cmdOK->geometry().top() >= box->geometry().bottom() && h->rect().contains(h->cmdOK->geometry());
+}
 
 } // namespace
 
@@ -271,12 +283,10 @@ private slots:
         QVERIFY(g->TextMatrix(2, kColCharacter).startsWith(QStringLiteral("Dee")));
     }
 
-    void theMonitorButtonPlacesIt()
+    void theMonitorButtonShowsAndHidesIt()
     {
         MonitorFixture t;
         frmMain &w = t.f.program->main();
-        if (!cmdMon(w))
-            buildMonitorButton(w);
         QPushButton *button = cmdMon(w);
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Monitor"));
@@ -285,36 +295,49 @@ private slots:
             return QPoint(w.frameGeometry().left() + (w.frameGeometry().width() - t.mon->frameGeometry().width()) / 2,
                 w.frameGeometry().top() + twips(1000));
         };
-        button->click();
+        QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(t.mon->isVisible());
         QCOMPARE(t.mon->frameGeometry().topLeft(), expected());
         QCOMPARE(t.mon->Grd->Col(), 1);
         QVERIFY(w.isVisible()); // shown beside the main window, which goes on
-
-        // Moved away and clicked again: back in its place, still shown.
-        t.mon->move(5, 5);
-        button->click();
-        QVERIFY(t.mon->isVisible());
-        QCOMPARE(t.mon->frameGeometry().topLeft(), expected());
+        // The Monitor lies over the main window but leaves its button free to be clicked again.
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        QVERIFY2(!t.mon->frameGeometry().intersects(onScreen), "the Monitor covers its button");
 
         // Escape does not hide it; there is no control box.
         QTest::keyClick(t.mon, Qt::Key_Escape);
         QVERIFY(t.mon->isVisible());
+
+        // A second click hides it, as its help text says.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!t.mon->isVisible());
+        QVERIFY(t.f.program->isLoaded(t.mon));
+
+        // Moved away while hidden, and shown again: back in its place.
+        t.mon->move(5, 5);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(t.mon->isVisible());
+        QCOMPARE(t.mon->frameGeometry().topLeft(), expected());
     }
 
     void help()
     {
         MonitorFixture t;
         QString caption, text;
+        bool lastLineShown = false;
         MonitorFixture::whileModal([&](QWidget *modal) {
             auto *h = qobject_cast<frmHelp *>(modal);
             if (!h)
                 return;
             caption = h->windowTitle();
             text = h->Text1->toPlainText();
-            h->cmdOK->click();
+            lastLineShown = wholeTextShown(h);
+            QTest::mouseClick(h->cmdOK, Qt::LeftButton);
         });
-        t.mon->cmdHelp->click();
+        cmdMon_Click(t.f.program->main());
+        QTest::mouseClick(t.mon->cmdHelp, Qt::LeftButton);
+        QVERIFY(lastLineShown);
+        QVERIFY(!t.f.program->helpIfLoaded() || !t.f.program->helpIfLoaded()->isVisible());
         QCOMPARE(caption, QStringLiteral("Monitor Help"));
         QCOMPARE(text,
             QStringLiteral("View Stats\n"
@@ -326,6 +349,37 @@ private slots:
                            "Roll, click on the row again.\n"
                            "\n"
                            "To close the Monitor, click on the Monitor button again."));
+    }
+
+    // A text longer than the design's box, filled as the callers fill it: the window grows to show
+    // it whole, and the next text starts from the design's size again.
+    void theHelpWindowGrowsForALongerText()
+    {
+        MonitorFixture t;
+        const QSize design(twips(5412), twips(2748));
+        bool shown = false;
+        QSize grown;
+        MonitorFixture::whileModal([&](QWidget *modal) {
+            if (auto *h = qobject_cast<frmHelp *>(modal)) {
+                shown = wholeTextShown(h);
+                grown = h->size();
+                QTest::mouseClick(h->cmdOK, Qt::LeftButton);
+            }
+        });
+        frmHelp &help = t.f.program->help();
+        help.Text1->clear();
+        QCOMPARE(help.size(), design);
+        const QString longer = (t.mon->helpText() + QStringLiteral("\n")).repeated(2);
+        help.Text1->setPlainText(longer);
+        QVERIFY(help.height() > design.height());
+        help.Text1->clear();
+        QCOMPARE(help.size(), design);
+        help.setWindowTitle(QStringLiteral("Long Help"));
+        help.Text1->setPlainText(longer);
+        help.exec();
+        QVERIFY(shown);
+        QCOMPARE(grown.width(), design.width());
+        QVERIFY(grown.height() > design.height());
     }
 };
 

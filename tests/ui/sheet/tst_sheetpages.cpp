@@ -188,6 +188,51 @@ private slots:
         QCOMPARE(t.w.M.Specialties[4], QStringLiteral("Lies"));
     }
 
+    // A click into a box that selects its text on entry selects it too, so typing replaces the old
+    // value wherever the click fell; a drag that selects part of the text keeps that part.
+    void aMouseEntrySelectsTheWholeText_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("rating") << 1 << "Txt 4";
+        QTest::newRow("background rating") << 3 << "TxtB 2";
+        QTest::newRow("discipline rating") << 2 << "TxtS1 7";
+        QTest::newRow("blood pool") << 0 << "TxtV 5";
+    }
+    void aMouseEntrySelectsTheWholeText()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, box);
+        SheetWindow t;
+        QVERIFY(t.active);
+        auto *edit = qobject_cast<QLineEdit *>(control(t.s, box));
+        QVERIFY(edit);
+        t.s.optAGroup.select(page);
+        QVERIFY(edit->isVisible());
+        edit->setText(QStringLiteral("2"));
+        // Into the box, to the right of its text, with the focus elsewhere.
+        t.w.roller.cmbAct->setFocus(Qt::OtherFocusReason);
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+        QCOMPARE(SheetWindow::focused(), edit);
+        QCOMPARE(edit->selectedText(), QStringLiteral("2"));
+        SheetWindow::type(QStringLiteral("3"));
+        QCOMPARE(edit->text(), QStringLiteral("3"));
+
+        // A click in the box that has the focus places the caret, as in any box.
+        QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+        QVERIFY(!edit->hasSelectedText());
+
+        // Entered with a drag over part of the text: that part stays selected.
+        edit->setText(QStringLiteral("12"));
+        t.w.roller.cmbAct->setFocus(Qt::OtherFocusReason);
+        edit->setCursorPosition(1);
+        const QPoint between(edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(), edit->height() / 2);
+        QTest::mousePress(edit, Qt::LeftButton, {}, between);
+        QTest::mouseMove(edit, QPoint(edit->width() - 2, edit->height() / 2));
+        QTest::mouseRelease(edit, Qt::LeftButton, {}, QPoint(edit->width() - 2, edit->height() / 2));
+        QCOMPARE(edit->selectedText(), QStringLiteral("2"));
+    }
+
     void disciplineNamesShowTheInfoButtons()
     {
         SheetWindow t;
