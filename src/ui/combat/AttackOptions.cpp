@@ -2,6 +2,7 @@
 
 #include "core/combat/AttackRules.h"
 #include "core/roller/GameTables.h"
+#include "core/sheet/SheetFields.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
 #include "ui/platform/Colors.h"
@@ -291,11 +292,10 @@ void buildFirearmBoxes(frmMain &w)
         setTwipsGeometry(c.Damge[0], 2610, 4265, 1760, 255);
     c.chkInit[0] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), f5,
         QStringLiteral("chkInit_0"), 2250, 15, 300);
-    if (!w.sheet.Label1[41]) {
+    if (!w.sheet.Label1[FirearmInitiativeCaption]) {
         // The caption toggles the box through the sheet's label handler.
-        QLabel *roll = label(QStringLiteral("Roll Initiative"), f5, 2550, 15, 1700);
-        w.sheet.Label1[41] = roll;
-        ControlEvents::on(roll).click = [&w] { w.roller.Label1_Click(41); };
+        w.sheet.fileInitiativeCaption(
+            FirearmInitiativeCaption, label(QStringLiteral("Roll Initiative"), f5, 2550, 15, 1700));
     }
     c.Rnd1[0] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"), f5,
         QStringLiteral("Rnd1_0"), 3150, 0, 1000);
@@ -344,7 +344,7 @@ void buildMeleeOptions(frmMain &w)
     c.meleeTargetGroup.add(c.Opttarg[3]);
     c.chkInit[1] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), f10,
         QStringLiteral("chkInit_1"), 3150, 4250, 300);
-    besideCaption(c.chkInit[1], w.sheet.Label1[29]);
+    besideCaption(c.chkInit[1], w.sheet.Label1[MeleeInitiativeCaption]);
 }
 
 // The brawl panel's initiative box; the damage panel's success boxes and result.
@@ -353,7 +353,7 @@ void buildBrawlAndDamageBoxes(frmMain &w)
     CombatPart &c = w.combat;
     c.chkInit[2] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), c.fraCombat,
         QStringLiteral("chkInit_2"), 3150, 4250, 300);
-    besideCaption(c.chkInit[2], w.sheet.Label1[30]);
+    besideCaption(c.chkInit[2], w.sheet.Label1[BrawlInitiativeCaption]);
 
     QWidget *f11 = c.Frame11;
     label(QStringLiteral("Attack Success:"), f11, 60, 330, 2200);
@@ -576,11 +576,11 @@ void txtShot_KeyUp(frmMain &w)
 void toggleInitiativeBox(frmMain &w, int labelIndex)
 {
     int box = -1;
-    if (labelIndex == 29)
+    if (labelIndex == MeleeInitiativeCaption)
         box = 1;
-    else if (labelIndex == 30)
+    else if (labelIndex == BrawlInitiativeCaption)
         box = 2;
-    else if (labelIndex == 41)
+    else if (labelIndex == FirearmInitiativeCaption)
         box = 0;
     if (box < 0 || !w.combat.chkInit[size_t(box)])
         return;

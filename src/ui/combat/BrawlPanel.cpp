@@ -2,6 +2,7 @@
 // panel's boxes from the character's ratings.
 #include "ui/combat/ManeuverPanels.h"
 
+#include "core/sheet/SheetFields.h"
 #include "core/combat/Maneuvers.h"
 #include "core/roller/SortedLists.h"
 #include "core/text/Numbers.h"
@@ -67,11 +68,8 @@ void buildBrawlPanel(frmMain &w)
     rows.text(QStringLiteral("Requirements:"), c.Txtt[0]);
     QLabel *initiative = rows.numbers(QStringLiteral("Roll Initiative"), c.Txtt[1], c.lblCombat[0],
         QStringLiteral(" Wits+Dexterity+mod"), QStringLiteral(" Wits+Dexterity+mod"));
-    if (!w.sheet.Label1[30]) {
-        // The caption toggles the panel's roll-initiative box through the sheet's label handler.
-        w.sheet.Label1[30] = initiative;
-        ControlEvents::on(initiative).click = [&w] { w.roller.Label1_Click(30); };
-    }
+    // The caption toggles the panel's roll-initiative box through the sheet's label handler.
+    w.sheet.fileInitiativeCaption(BrawlInitiativeCaption, initiative);
     c.Label1_24 = rows.numbers(QStringLiteral("Dicepool. . . . . . ."), c.Txtt[3], c.lblCombat[1],
         QStringLiteral("Dexterity+Brawl"), QStringLiteral("Dexterity+Brawl"));
     rows.numbers(QStringLiteral("Damage . . . . . . . . ."), c.Txtt[2], c.lblCombat[3], QStringLiteral("Strength+mod"),
@@ -83,10 +81,7 @@ void buildBrawlPanel(frmMain &w)
         c.Txtt[size_t(i)]->setObjectName(QStringLiteral("Txtt_%1").arg(i));
 
     // The "Specialization" box stands on this panel; its handler is the roller's.
-    QCheckBox *specialization = w.roller.Check1[1];
-    specialization->setParent(panel);
-    setTwipsGeometry(specialization, 60, rows.top() + 45, 1800, 240);
-    specialization->show();
+    w.roller.placeSpecializationBox(panel, 60, rows.top() + 45, 1800, 240);
     // The rest of the bottom row holds the initiative box of the attack roll, so the damage caption
     // stands beside the list's caption.
     moveDamageCaption(c.Damge[2], frame, 1900, 1200, 2290);
@@ -149,11 +144,11 @@ void BrawlManeuver(frmMain &w, const QString &maneuver)
     c.lblCombat[2]->setText(p.movementFormula);
     c.Txtt[4]->setText(p.movement);
 
-    w.roller.Check1[0]->setChecked(false);
+    w.roller.setSpecialized(false);
     M.PoolSum = 0;
     tickPoolBoxes(w, p.poolBoxes);
     if (p.specialized)
-        w.roller.Check1[0]->setChecked(true);
+        w.roller.setSpecialized(true);
     M.PoolSum = p.poolSum;
     c.lblCombat[1]->setText(p.poolFormula);
     c.Txtt[3]->setText(p.pool);

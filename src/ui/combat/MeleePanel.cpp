@@ -2,6 +2,7 @@
 // the panel's boxes from the character's ratings and the chosen weapon.
 #include "ui/combat/ManeuverPanels.h"
 
+#include "core/sheet/SheetFields.h"
 #include "core/combat/Maneuvers.h"
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
@@ -38,11 +39,8 @@ void buildMeleePanel(frmMain &w)
     rows.text(QStringLiteral("Requirements:"), c.Txtt[6]);
     QLabel *initiative = rows.numbers(QStringLiteral("Roll Initiative"), c.Txtt[7], c.lblCombat[4],
         QStringLiteral(" Wits+Dexterity+mod"), QStringLiteral(" Wits+Dexterity+mod"));
-    if (!w.sheet.Label1[29]) {
-        // The caption toggles the panel's roll-initiative box through the sheet's label handler.
-        w.sheet.Label1[29] = initiative;
-        ControlEvents::on(initiative).click = [&w] { w.roller.Label1_Click(29); };
-    }
+    // The caption toggles the panel's roll-initiative box through the sheet's label handler.
+    w.sheet.fileInitiativeCaption(MeleeInitiativeCaption, initiative);
     c.Label1_33 = rows.numbers(QStringLiteral("Dicepool  to Hit . . . . . . ."), c.Txtt[9], c.lblCombat[6],
         QStringLiteral("Dexterity+Brawl"), QStringLiteral("Dexterity+Brawl"));
     rows.numbers(QStringLiteral("Damage . . . . . . . . ."), c.Txtt[8], c.lblCombat[5],
@@ -134,7 +132,7 @@ void MeleeManeuver(frmMain &w, const QString &maneuver)
     if (row) {
         tickPoolBoxes(w, p.tickBoxes);
         if (p.specialized)
-            w.roller.Check1[0]->setChecked(true);
+            w.roller.setSpecialized(true);
     }
 
     c.Txtt[9]->setText(meleePoolBox(w.roller.Dice->currentText(), M.WoundPenalty));

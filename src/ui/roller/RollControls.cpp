@@ -8,6 +8,7 @@
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackOptions.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/Twips.h"
 #include "ui/roller/RollerColours.h"
 
 #include <QCheckBox>
@@ -75,6 +76,19 @@ void RollerPart::Label1_MouseUp(int index, int)
 {
     if (quickRollKindOfLabel(index) >= 0)
         showForeColor(w.sheet.Label1[size_t(index)], kReleasedLabel);
+}
+
+void RollerPart::setSpecialized(bool ticked)
+{
+    Check1[SpecializedBox]->setChecked(ticked);
+}
+
+void RollerPart::placeSpecializationBox(QWidget *panel, int left, int top, int width, int height)
+{
+    QCheckBox *box = Check1[SpecializationBox];
+    box->setParent(panel);
+    setTwipsGeometry(box, left, top, width, height);
+    box->show();
 }
 
 void RollerPart::cmbBP_Click()
