@@ -163,8 +163,7 @@ void traitLines(Lines &out, const ChrSheet &s)
 }
 
 // A heading, then one line of the entries that have a name, each followed by ", ".
-template <typename Entry>
-void listSection(Lines &out, QLatin1String heading, std::size_t count, Entry entry)
+template <typename Entry> void listSection(Lines &out, QLatin1String heading, std::size_t count, Entry entry)
 {
     out.line(heading);
     for (std::size_t k = 0; k < count; ++k)

@@ -60,7 +60,7 @@ void RollerPart::RollAttack()
         chkWP->setChecked(false);
     showPointsLeft();
     markSpentBoxes();
-    c.txtDam[0]->setText(r.attackSuccesses);
+    c.txtDam[AttackSuccessBox]->setText(r.attackSuccesses);
 
     M.AttackResult = r.text;
     Results->setPlainText(r.text);

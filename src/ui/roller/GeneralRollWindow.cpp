@@ -71,8 +71,8 @@ GeneralRollInput RollerPart::readRollInput() const
     in.potenceRating = M.PotenceRating;
     in.actionText = M.ActionText;
     in.firearm = w.combat.cmbW->currentText();
-    in.attackSuccesses = w.combat.txtDam[0]->text();
-    in.dodgeSuccesses = w.combat.txtDam[1]->text();
+    in.attackSuccesses = w.combat.txtDam[AttackSuccessBox]->text();
+    in.dodgeSuccesses = w.combat.txtDam[DodgeSuccessBox]->text();
     in.quickRollKind = w.QuickRollKind;
     if (in.quickRollKind == 3) {
         in.quickRollName = QStringLiteral("Willpower");
@@ -129,7 +129,7 @@ void RollerPart::Command1_Click()
     if (in.quickRollKind >= 0)
         Diff->setEditText(r.diff);
     if (r.setsAttackSuccesses)
-        w.combat.txtDam[0]->setText(r.attackSuccesses);
+        w.combat.txtDam[AttackSuccessBox]->setText(r.attackSuccesses);
     Text1->setPlainText(r.text);
     Results->setPlainText(r.text);
     RecordRoll(r.text);

@@ -7,6 +7,7 @@
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackOptions.h"
+#include "ui/combat/CombatPart.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Twips.h"
 #include "ui/roller/RollerColours.h"
@@ -40,7 +41,8 @@ void RollerPart::ChkRoll_Click()
         cmbBP->setCurrentIndex(cmbBP->findText(count));
         cmbBP1->setCurrentIndex(cmbBP1->findText(use));
     }
-    if (rollRoute(cmbAct->currentText(), attackBoxText(w, 9), attackBoxText(w, 3)) == RollRoute::Attack)
+    if (rollRoute(cmbAct->currentText(), attackBoxText(w, MeleePoolBox), attackBoxText(w, BrawlPoolBox))
+        == RollRoute::Attack)
         RollAttack();
     else
         Command1_Click();

@@ -107,7 +107,8 @@ void RollerPart::layOut(QWidget *client)
     const QString specialToolTip = QStringLiteral("If selected, every 10 you get adds one die to the Dice Pool.");
     Check1[SpecializedBox] = checkBox(client, QStringLiteral("Specialized"), specialToolTip, 2950, 2490, 1450);
     // Its place is on the brawl panel, which the combat part lays out.
-    Check1[SpecializationBox] = checkBox<QCheckBox>(client, QStringLiteral("Specialization"), specialToolTip, 0, 0, 1450);
+    Check1[SpecializationBox]
+        = checkBox<QCheckBox>(client, QStringLiteral("Specialization"), specialToolTip, 0, 0, 1450);
     Check1[SpecializationBox]->hide();
     Check2 = checkBox<QCheckBox>(client, QStringLiteral("Charmed Existence"),
         QStringLiteral("If selected, the first botch [1] in each roll is ignored."), 0, 0, 1450);

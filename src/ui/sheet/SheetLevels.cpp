@@ -221,7 +221,8 @@ void SheetPart::SetVal()
 
 void SheetPart::SetGeneration()
 {
-    const GenerationValues v = generationValues(TxtC[GenerationField]->text(), TxtV[BloodPoolBox]->text(), TxtV[PerTurnBox]->text());
+    const GenerationValues v
+        = generationValues(TxtC[GenerationField]->text(), TxtV[BloodPoolBox]->text(), TxtV[PerTurnBox]->text());
     if (v.fromTable) {
         TxtV[BloodPoolBox]->setText(v.bloodPool);
         TxtV[PerTurnBox]->setText(v.perTurn);
