@@ -1,6 +1,7 @@
 #include "core/files/TextExport.h"
 
 #include "core/files/FileIo.h"
+#include "core/sheet/SheetFields.h"
 #include "core/sheet/Traits.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
@@ -91,51 +92,58 @@ void pathLines(Lines &out, const std::array<PathTableRow, Rows> &table, const st
     }
 }
 
-} // namespace
-
-QByteArray writeTextExport(const TextExportSheet &in, const ThaumTableRows &thaum, const NecroTableRows &necro)
+// The first line: the moment of the export.
+void createdLine(Lines &out, const QDateTime &created)
 {
-    const ChrSheet &s = in.sheet;
-    const auto &boxes = traitBoxes();
-    auto item
-        = [&](int i) { return QLatin1String(boxes[size_t(i)].key) + QLatin1String(": ") + numberOf(s.Txt[size_t(i)]); };
-    const QLatin1String tab("\t");
-
-    Lines out;
-    const QDate day = in.created.date();
-    const QTime time = in.created.time();
+    const QDate day = created.date();
+    const QTime time = created.time();
     out << QLatin1String("VtM Character Sheet      Created: ")
         << QString::asprintf("%02d/%02d/%04d", day.month(), day.day(), day.year()) << QLatin1String("  at ")
         << QString::asprintf("%02d:%02d:%02d", time.hour(), time.minute(), time.second());
     out.end();
     out.end();
-    out << QLatin1String("Character Name: ") << s.TxtC[0];
+}
+
+// The demographics, the virtues under the names the sheet shows, humanity, willpower and the pool.
+void demographicLines(Lines &out, const TextExportSheet &in)
+{
+    const ChrSheet &s = in.sheet;
+    out << QLatin1String("Character Name: ") << s.TxtC[CharacterNameField];
     out.end();
     out << QLatin1String("Clan: ") << in.cmbClan;
     out.end();
     out << QLatin1String("Generation: ") << trimBlanks(in.Combo2);
     out.end();
-    out << QLatin1String("Nature: ") << trimBlanks(s.TxtC[3]);
+    out << QLatin1String("Nature: ") << trimBlanks(s.TxtC[NatureField]);
     out.end();
-    out << QLatin1String("Demeanor: ") << trimBlanks(s.TxtC[4]);
+    out << QLatin1String("Demeanor: ") << trimBlanks(s.TxtC[DemeanorField]);
     out.end();
-    out << QLatin1String("Concept: ") << trimBlanks(s.TxtC[5]);
+    out << QLatin1String("Concept: ") << trimBlanks(s.TxtC[ConceptField]);
     out.end();
-    out << QLatin1String("Apparent Age: ") << trimBlanks(s.TxtC[8]) << QLatin1String("     Real Age: ")
-        << trimBlanks(s.TxtC[7]);
+    out << QLatin1String("Apparent Age: ") << trimBlanks(s.TxtC[ApparentAgeField]) << QLatin1String("     Real Age: ")
+        << trimBlanks(s.TxtC[RealAgeField]);
     out.end();
-    out << in.virtueCaptions[0] << QLatin1String(": ") << s.TxtV[0] << QLatin1String(", ") << in.virtueCaptions[1]
-        << QLatin1String(": ") << s.TxtV[1] << QLatin1String(", ") << in.virtueCaptions[2] << QLatin1String(": ")
-        << s.TxtV[2];
+    out << in.virtueCaptions[0] << QLatin1String(": ") << s.TxtV[VirtueOneBox] << QLatin1String(", ")
+        << in.virtueCaptions[1] << QLatin1String(": ") << s.TxtV[VirtueTwoBox] << QLatin1String(", ")
+        << in.virtueCaptions[2] << QLatin1String(": ") << s.TxtV[CourageBox];
     out.end();
-    out << QLatin1String("Humanity: ") << s.TxtV[4] << QLatin1String("   Path of: ") << s.TxtC[6];
+    out << QLatin1String("Humanity: ") << s.TxtV[HumanityBox] << QLatin1String("   Path of: ") << s.TxtC[PathNameField];
     out.end();
-    out << QLatin1String("Willpower: ") << s.TxtV[3];
+    out << QLatin1String("Willpower: ") << s.TxtV[WillpowerBox];
     out.end();
-    out << QLatin1String("Bloodpool: ") << numberOf(s.TxtV[5]) << QLatin1String("  ") << in.lblMax;
+    out << QLatin1String("Bloodpool: ") << numberOf(s.TxtV[BloodPoolBox]) << QLatin1String("  ") << in.lblMax;
     out.end();
     out.end();
+}
 
+// The attributes in three rows and the abilities in ten, tab-separated, each trait by its key; then
+// the custom abilities that have a name, on one line.
+void traitLines(Lines &out, const ChrSheet &s)
+{
+    const auto &boxes = traitBoxes();
+    auto item
+        = [&](int i) { return QLatin1String(boxes[size_t(i)].key) + QLatin1String(": ") + numberOf(s.Txt[size_t(i)]); };
+    const QLatin1String tab("\t");
     for (int r = 0; r < 3; ++r) {
         out << item(r) << tab << tab << item(r + 3) << tab << item(r + 6);
         out.end();
@@ -152,15 +160,28 @@ QByteArray writeTextExport(const TextExportSheet &in, const ThaumTableRows &thau
     }
     out.end();
     out.line(QLatin1String(" "));
+}
 
-    out.line(QLatin1String("DISCIPLINES"));
-    for (size_t k = 0; k < s.TxtS.size(); ++k) {
-        if (!s.TxtS[k].isEmpty())
-            out << trimBlanks(s.TxtS[k]) << QLatin1String(": ") << numberOf(s.TxtS1[k]) << QLatin1String(", ");
-    }
+// A heading, then one line of the entries that have a name, each followed by ", ".
+template <typename Entry> void listSection(Lines &out, QLatin1String heading, std::size_t count, Entry entry)
+{
+    out.line(heading);
+    for (std::size_t k = 0; k < count; ++k)
+        entry(k);
     out.end();
     out.line(QLatin1String(" "));
+}
 
+void disciplineLines(Lines &out, const ChrSheet &s)
+{
+    listSection(out, QLatin1String("DISCIPLINES"), s.TxtS.size(), [&](std::size_t k) {
+        if (!s.TxtS[k].isEmpty())
+            out << trimBlanks(s.TxtS[k]) << QLatin1String(": ") << numberOf(s.TxtS1[k]) << QLatin1String(", ");
+    });
+}
+
+void pathSections(Lines &out, const ChrSheet &s, const ThaumTableRows &thaum, const NecroTableRows &necro)
+{
     out.line(QLatin1String("THAUMATURGY PATHS"));
     pathLines(out, thaum, s.thaumLevels);
     out.end();
@@ -169,23 +190,26 @@ QByteArray writeTextExport(const TextExportSheet &in, const ThaumTableRows &thau
     pathLines(out, necro, s.necroLevels);
     out.end();
     out.line(QLatin1String(" "));
+}
 
-    out.line(QLatin1String("BACKGROUNDS"));
-    for (size_t k = 0; k < s.Txtm.size(); ++k) {
+void backgroundLines(Lines &out, const ChrSheet &s)
+{
+    listSection(out, QLatin1String("BACKGROUNDS"), s.Txtm.size(), [&](std::size_t k) {
         if (!s.Txtm[k].isEmpty())
             out << s.Txtm[k] << QLatin1String(" ") << numberOf(s.TxtB[k]) << QLatin1String(", ");
-    }
-    out.end();
-    out.line(QLatin1String(" "));
+    });
+}
 
-    out.line(QLatin1String("MERITS/FLAWS"));
-    for (const QString &merit : s.TxtMF) {
-        if (!merit.isEmpty())
-            out << merit << QLatin1String(", ");
-    }
-    out.end();
-    out.line(QLatin1String(" "));
+void meritLines(Lines &out, const ChrSheet &s)
+{
+    listSection(out, QLatin1String("MERITS/FLAWS"), s.TxtMF.size(), [&](std::size_t k) {
+        if (!s.TxtMF[k].isEmpty())
+            out << s.TxtMF[k] << QLatin1String(", ");
+    });
+}
 
+void noteLines(Lines &out, const ChrSheet &s)
+{
     out.line(QLatin1String("NOTES"));
     if (!s.TxtHst.isEmpty()) {
         out << s.TxtHst;
@@ -193,7 +217,22 @@ QByteArray writeTextExport(const TextExportSheet &in, const ThaumTableRows &thau
     }
     out.end();
     out.line(QLatin1String(" "));
+}
 
+} // namespace
+
+QByteArray writeTextExport(const TextExportSheet &in, const ThaumTableRows &thaum, const NecroTableRows &necro)
+{
+    const ChrSheet &s = in.sheet;
+    Lines out;
+    createdLine(out, in.created);
+    demographicLines(out, in);
+    traitLines(out, s);
+    disciplineLines(out, s);
+    pathSections(out, s, thaum, necro);
+    backgroundLines(out, s);
+    meritLines(out, s);
+    noteLines(out, s);
     return toCodePage(withCrLf(out.text()));
 }
 

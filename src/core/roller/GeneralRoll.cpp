@@ -1,6 +1,7 @@
 #include "core/roller/GeneralRoll.h"
 
 #include "core/roller/Die.h"
+#include "core/sheet/SheetFields.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 
@@ -241,15 +242,15 @@ RollRoute rollRoute(QStringView action, QStringView meleePool, QStringView brawl
 int quickRollKindOfLabel(int labelIndex)
 {
     switch (labelIndex) {
-    case 13:
+    case VirtueOneCaption:
         return 0;
-    case 14:
+    case VirtueTwoCaption:
         return 1;
-    case 15:
+    case CourageCaption:
         return 2;
-    case 17:
+    case WillpowerCaption:
         return 3;
-    case 18:
+    case HumanityCaption:
         return 4;
     default:
         return -1;

@@ -3,6 +3,8 @@
 // choose entries again.
 #pragma once
 
+#include "core/sheet/SheetFields.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -10,27 +12,6 @@
 #include <array>
 
 namespace vantry {
-
-// Indexes of Combo1.
-enum LevelCombo : int {
-    VirtueOneLevel = 0,
-    VirtueTwoLevel = 1,
-    CourageLevel = 2,
-    HumanityLevel = 3,
-    WillpowerLevel = 4,
-};
-inline constexpr int kLevelComboCount = 5;
-
-// Indexes of the rating boxes TxtV.
-enum RatingBox : int {
-    VirtueOneBox = 0,
-    VirtueTwoBox = 1,
-    CourageBox = 2,
-    WillpowerBox = 3,
-    HumanityBox = 4,
-    BloodPoolBox = 5,
-    PerTurnBox = 6,
-};
 
 // The list a level combo gets at start-up; an empty list for an index outside 0..4.
 const QStringList &levelEntries(int combo);

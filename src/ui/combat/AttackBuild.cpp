@@ -96,7 +96,8 @@ void setDamageCaptions(CombatPart &c, const QString &caption)
 void damageRollStep(frmMain &w)
 {
     CombatPart &c = w.combat;
-    const DamageRollStep s = damageRollPool(c.txtDam[0]->text(), c.txtDam[1]->text(), w.M.WeaponDamage);
+    const DamageRollStep s
+        = damageRollPool(c.txtDam[AttackSuccessBox]->text(), c.txtDam[DodgeSuccessBox]->text(), w.M.WeaponDamage);
     w.roller.Dice->setEditText(s.dice);
     w.roller.Diff->setEditText(s.diff);
     if (c.Label6_2)
@@ -122,12 +123,12 @@ void meleeStep(frmMain &w)
     in.diff = w.roller.Diff->currentText();
     in.strength = ratingOf(w, trait::Strength);
     in.perception = ratingOf(w, trait::Perception);
-    in.aimingShown = !c.chkMm[0]->isHidden();
-    in.aiming = c.chkMm[0]->isChecked();
-    in.targeting = c.chkMm[1]->isChecked();
+    in.aimingShown = !c.chkMm[MeleeAimingCheck]->isHidden();
+    in.aiming = c.chkMm[MeleeAimingCheck]->isChecked();
+    in.targeting = c.chkMm[MeleeTargetingCheck]->isChecked();
     in.location = chosenLocation(c, 0);
-    in.immobile = c.Opttarg[3]->isChecked();
-    in.moving = c.Opttarg[2]->isChecked();
+    in.immobile = c.Opttarg[MeleeImmobileOption]->isChecked();
+    in.moving = c.Opttarg[MeleeMovingOption]->isChecked();
 
     AttackModifiers mods = modifiers(M);
     const MeleeStep s = meleeAttack(M.Weapons, M.Tables, in, mods);
@@ -154,11 +155,11 @@ void firearmStep(frmMain &w)
     in.dexterity = ratingByKey(w, u"Dexterity");
     in.wits = ratingByKey(w, u"Wits");
     FirearmOptions &o = in.options;
-    o.changingPosition = c.chkP[0]->isChecked();
+    o.changingPosition = c.chkP[ChangingPositionCheck]->isChecked();
     o.cover = c.coverGroup.selected();
-    o.aiming = c.chkP[1]->isChecked();
-    o.scope = c.chkP[2]->isChecked();
-    o.targeting = c.chkP[3]->isChecked();
+    o.aiming = c.chkP[AimingCheck]->isChecked();
+    o.scope = c.chkP[ScopeCheck]->isChecked();
+    o.targeting = c.chkP[TargetingCheck]->isChecked();
     o.location = chosenLocation(c, 7);
     o.range = c.rangeGroup.selected();
     const int mode = c.fireModeGroup.selected();
@@ -186,9 +187,9 @@ void firearmStep(frmMain &w)
     M.ActionText = s.actionText;
     w.roller.Dice->setEditText(plainNumber(s.pool));
     w.roller.Diff->setEditText(s.diff);
-    c.Txtt[16]->setText(blankedNumber(s.initiative));
-    c.Txtt[15]->setText(blankedNumber(M.WeaponDamage));
-    c.Txtt[14]->setText(blankedNumber(s.pool));
+    c.Txtt[FirearmInitiativeBox]->setText(blankedNumber(s.initiative));
+    c.Txtt[FirearmDamageBox]->setText(blankedNumber(M.WeaponDamage));
+    c.Txtt[FirearmPoolBox]->setText(blankedNumber(s.pool));
     c.Text3->setText(s.actionText);
     // A description longer than its box reads from its start, "Firing a ...".
     c.Text3->setCursorPosition(0);
@@ -211,8 +212,8 @@ void clearFirearmOptions(frmMain &w)
         showCaptionColor(b, kBlack);
     for (QRadioButton *b : c.OptRange)
         showCaptionColor(b, kBlack);
-    showCaptionColor(c.Opttarg[0], kBlack);
-    showCaptionColor(c.Opttarg[1], kBlack);
+    showCaptionColor(c.Opttarg[FirearmImmobileOption], kBlack);
+    showCaptionColor(c.Opttarg[FirearmMovingOption], kBlack);
     c.txtShot->clear();
 }
 

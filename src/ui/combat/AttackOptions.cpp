@@ -2,6 +2,7 @@
 
 #include "core/combat/AttackRules.h"
 #include "core/roller/GameTables.h"
+#include "core/sheet/SheetFields.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
 #include "ui/platform/Colors.h"
@@ -246,16 +247,16 @@ void buildFirearmOptions(CombatPart &c)
     std::vector<QWidget *> controls;
     for (const FirearmOptionRow &row : FirearmOptionTable)
         controls.push_back(buildFirearmOption(c, f, row));
-    c.chkP[2]->setEnabled(false);
-    c.chkP[3]->setEnabled(false);
+    c.chkP[ScopeCheck]->setEnabled(false);
+    c.chkP[TargetingCheck]->setEnabled(false);
     for (QRadioButton *b : c.Optpos)
         c.coverGroup.add(b);
-    c.rangeGroup.add(c.OptRange[0]);
-    c.rangeGroup.add(c.OptRange[1]);
-    c.fireModeGroup.add(c.OptRange[2]);
-    c.fireModeGroup.add(c.OptRange[3]);
-    c.firearmTargetGroup.add(c.Opttarg[0]);
-    c.firearmTargetGroup.add(c.Opttarg[1]);
+    c.rangeGroup.add(c.OptRange[LongRangeOption]);
+    c.rangeGroup.add(c.OptRange[PointBlankOption]);
+    c.fireModeGroup.add(c.OptRange[FullAutoOption]);
+    c.fireModeGroup.add(c.OptRange[BurstOption]);
+    c.firearmTargetGroup.add(c.Opttarg[FirearmImmobileOption]);
+    c.firearmTargetGroup.add(c.Opttarg[FirearmMovingOption]);
 
     for (int k = 0; k < 7; ++k) {
         QRadioButton *b = buildHitLocation(
@@ -275,32 +276,31 @@ void buildFirearmBoxes(frmMain &w)
     CombatPart &c = w.combat;
     QWidget *f5 = c.Frame5;
     label(QStringLiteral("Dicepool:"), f5, 1540, 3720, 800);
-    c.Txtt[14] = numberBox(f5, QStringLiteral("Txtt_14"), 2340, 3690, 450);
+    c.Txtt[FirearmPoolBox] = numberBox(f5, QStringLiteral("Txtt_14"), 2340, 3690, 450);
     label(QStringLiteral("Damage:"), f5, 2870, 3720, 800);
-    c.Txtt[15] = numberBox(f5, QStringLiteral("Txtt_15"), 3670, 3690, 450);
-    c.Txtt[16] = numberBox(f5, QStringLiteral("Txtt_16"), 3670, 3690, 450);
-    c.Txtt[16]->hide();
+    c.Txtt[FirearmDamageBox] = numberBox(f5, QStringLiteral("Txtt_15"), 3670, 3690, 450);
+    c.Txtt[FirearmInitiativeBox] = numberBox(f5, QStringLiteral("Txtt_16"), 3670, 3690, 450);
+    c.Txtt[FirearmInitiativeBox]->hide();
     c.lblRate = label(QString(), f5, 60, 4000, 1800);
     c.lblClip = label(QString(), f5, 1900, 4000, 2420);
     c.Text3 = numberBox(f5, QStringLiteral("Text3"), 60, 4250, 2500);
     c.Text3->setReadOnly(true);
-    if (c.Damge[0] && c.Damge[0]->parentWidget() == c.Frame11) {
-        c.Damge[0]->setParent(f5);
-        c.Damge[0]->show();
+    if (c.Damge[FirearmPanelSlot] && c.Damge[FirearmPanelSlot]->parentWidget() == c.Frame11) {
+        c.Damge[FirearmPanelSlot]->setParent(f5);
+        c.Damge[FirearmPanelSlot]->show();
     }
-    if (c.Damge[0])
-        setTwipsGeometry(c.Damge[0], 2610, 4265, 1760, 255);
-    c.chkInit[0] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), f5,
-        QStringLiteral("chkInit_0"), 2250, 15, 300);
-    if (!w.sheet.Label1[41]) {
+    if (c.Damge[FirearmPanelSlot])
+        setTwipsGeometry(c.Damge[FirearmPanelSlot], 2610, 4265, 1760, 255);
+    c.chkInit[FirearmPanelSlot] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"),
+        f5, QStringLiteral("chkInit_0"), 2250, 15, 300);
+    if (!w.sheet.Label1[FirearmInitiativeCaption]) {
         // The caption toggles the box through the sheet's label handler.
-        QLabel *roll = label(QStringLiteral("Roll Initiative"), f5, 2550, 15, 1700);
-        w.sheet.Label1[41] = roll;
-        ControlEvents::on(roll).click = [&w] { w.roller.Label1_Click(41); };
+        w.sheet.fileInitiativeCaption(
+            FirearmInitiativeCaption, label(QStringLiteral("Roll Initiative"), f5, 2550, 15, 1700));
     }
-    c.Rnd1[0] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"), f5,
-        QStringLiteral("Rnd1_0"), 3150, 0, 1000);
-    c.Rnd1[0]->hide();
+    c.Rnd1[FirearmPanelSlot] = checkBox(QStringLiteral("Rnd"),
+        QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"), f5, QStringLiteral("Rnd1_0"), 3150, 0, 1000);
+    c.Rnd1[FirearmPanelSlot]->hide();
 }
 
 // Melee panel: the hit locations over the maneuver list's place (ranged and thrown weapons show no
@@ -312,8 +312,8 @@ void buildMeleeOptions(frmMain &w)
     // In the maneuver list's place above the panel's rows: a grid of three columns, the caption
     // first and the "Rnd" box last.
     int rowsTop = 1830;
-    if (c.Txtt[6])
-        rowsTop = std::max(1830, toTwips(c.Txtt[6]->geometry().top()));
+    if (c.Txtt[MeleeRequirementsBox])
+        rowsTop = std::max(1830, toTwips(c.Txtt[MeleeRequirementsBox]->geometry().top()));
     c.Frame15 = frame(f10, "Frame15", QString(), 60, 1000, 4260, rowsTop - 1030);
     // The rows are closer than a button's usual height: each button takes one row, so the faces
     // of the rows below do not cover its lower edge.
@@ -330,31 +330,32 @@ void buildMeleeOptions(frmMain &w)
         c.meleeBodyGroup.add(buildHitLocation(c, c.Frame15, k, left, top, 1380, twips(rowPitch)));
     }
     slot(8, left, top);
-    c.Rnd1[1] = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"),
-        c.Frame15, QStringLiteral("Rnd1_1"), left, top, 1000);
-    c.Rnd1[1]->resize(c.Rnd1[1]->width(), twips(rowPitch));
+    c.Rnd1[MeleePanelSlot]
+        = checkBox(QStringLiteral("Rnd"), QStringLiteral("Random Hit Location: Roll 1 Die = Hit location"), c.Frame15,
+            QStringLiteral("Rnd1_1"), left, top, 1000);
+    c.Rnd1[MeleePanelSlot]->resize(c.Rnd1[MeleePanelSlot]->width(), twips(rowPitch));
     c.Frame15->hide();
     // The Targeting box shows the melee hit locations while it is ticked.
-    QObject::connect(c.chkMm[1], &QCheckBox::toggled, c.Frame15, &QWidget::setVisible);
+    QObject::connect(c.chkMm[MeleeTargetingCheck], &QCheckBox::toggled, c.Frame15, &QWidget::setVisible);
     QFrame *meleeTarget = frame(f10, "fraMeleeTarget", QStringLiteral("Target"), 60, 3750, 1500, 780);
-    c.Opttarg[2] = option(QStringLiteral("Moving"), QStringLiteral("Add 1 to Diff"), meleeTarget,
+    c.Opttarg[MeleeMovingOption] = option(QStringLiteral("Moving"), QStringLiteral("Add 1 to Diff"), meleeTarget,
         QStringLiteral("Opttarg_2"), 60, 255, 1400);
-    c.Opttarg[3] = option(QStringLiteral("Immobile"), QStringLiteral("Subtract 2 from Diff"), meleeTarget,
-        QStringLiteral("Opttarg_3"), 60, 510, 1400);
-    c.meleeTargetGroup.add(c.Opttarg[2]);
-    c.meleeTargetGroup.add(c.Opttarg[3]);
-    c.chkInit[1] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), f10,
-        QStringLiteral("chkInit_1"), 3150, 4250, 300);
-    besideCaption(c.chkInit[1], w.sheet.Label1[29]);
+    c.Opttarg[MeleeImmobileOption] = option(QStringLiteral("Immobile"), QStringLiteral("Subtract 2 from Diff"),
+        meleeTarget, QStringLiteral("Opttarg_3"), 60, 510, 1400);
+    c.meleeTargetGroup.add(c.Opttarg[MeleeMovingOption]);
+    c.meleeTargetGroup.add(c.Opttarg[MeleeImmobileOption]);
+    c.chkInit[MeleePanelSlot] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"),
+        f10, QStringLiteral("chkInit_1"), 3150, 4250, 300);
+    besideCaption(c.chkInit[MeleePanelSlot], w.sheet.Label1[MeleeInitiativeCaption]);
 }
 
 // The brawl panel's initiative box; the damage panel's success boxes and result.
 void buildBrawlAndDamageBoxes(frmMain &w)
 {
     CombatPart &c = w.combat;
-    c.chkInit[2] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"), c.fraCombat,
-        QStringLiteral("chkInit_2"), 3150, 4250, 300);
-    besideCaption(c.chkInit[2], w.sheet.Label1[30]);
+    c.chkInit[BrawlPanelSlot] = checkBox<QCheckBox>(QString(), QStringLiteral("Check to Roll Initiative with Action"),
+        c.fraCombat, QStringLiteral("chkInit_2"), 3150, 4250, 300);
+    besideCaption(c.chkInit[BrawlPanelSlot], w.sheet.Label1[BrawlInitiativeCaption]);
 
     QWidget *f11 = c.Frame11;
     label(QStringLiteral("Attack Success:"), f11, 60, 330, 2200);
@@ -421,20 +422,20 @@ void chkP_Click(frmMain &w, int index)
     const bool ticked = box->isChecked();
     showChosen(box, ticked);
     auto untickAndEnable = [&c](bool enable) {
-        for (int k : { 2, 3 }) {
+        for (int k : { ScopeCheck, TargetingCheck }) {
             c.chkP[size_t(k)]->setChecked(false);
             c.chkP[size_t(k)]->setEnabled(enable);
         }
     };
-    if (index == 0 && ticked) {
-        c.chkP[1]->setChecked(false);
+    if (index == ChangingPositionCheck && ticked) {
+        c.chkP[AimingCheck]->setChecked(false);
         untickAndEnable(false);
-    } else if (index == 1 && ticked) {
-        c.chkP[0]->setChecked(false);
+    } else if (index == AimingCheck && ticked) {
+        c.chkP[ChangingPositionCheck]->setChecked(false);
         untickAndEnable(true);
-    } else if (index == 1) {
+    } else if (index == AimingCheck) {
         untickAndEnable(false);
-    } else if (index == 3) {
+    } else if (index == TargetingCheck) {
         c.Frame16->setVisible(ticked);
     }
     rebuild(w);
@@ -553,7 +554,7 @@ void txtDam_KeyPress(frmMain &w, int index, int &keyAscii)
     keyAscii = 0;
     rebuild(w);
     if (index == 0)
-        w.combat.txtDam[1]->setFocus();
+        w.combat.txtDam[DodgeSuccessBox]->setFocus();
     else
         w.focusActionList();
 }
@@ -577,12 +578,12 @@ void txtShot_KeyUp(frmMain &w)
 void toggleInitiativeBox(frmMain &w, int labelIndex)
 {
     int box = -1;
-    if (labelIndex == 29)
-        box = 1;
-    else if (labelIndex == 30)
-        box = 2;
-    else if (labelIndex == 41)
-        box = 0;
+    if (labelIndex == MeleeInitiativeCaption)
+        box = MeleePanelSlot;
+    else if (labelIndex == BrawlInitiativeCaption)
+        box = BrawlPanelSlot;
+    else if (labelIndex == FirearmInitiativeCaption)
+        box = FirearmPanelSlot;
     if (box < 0 || !w.combat.chkInit[size_t(box)])
         return;
     QCheckBox *c = w.combat.chkInit[size_t(box)];

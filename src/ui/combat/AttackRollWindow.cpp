@@ -40,7 +40,7 @@ void RollerPart::RollAttack()
     in.actionText = M.ActionText;
     in.woundLevel = M.WoundLevel;
     in.woundPenalty = M.WoundPenalty;
-    in.specialized = Check1[0]->isChecked();
+    in.specialized = Check1[SpecializedBox]->isChecked();
     in.spendWillpower = chkWP->isChecked();
     in.wpLeft = M.WPLeft;
     // A greyed "Show Rolls" is not unticked.
@@ -60,7 +60,7 @@ void RollerPart::RollAttack()
         chkWP->setChecked(false);
     showPointsLeft();
     markSpentBoxes();
-    c.txtDam[0]->setText(r.attackSuccesses);
+    c.txtDam[AttackSuccessBox]->setText(r.attackSuccesses);
 
     M.AttackResult = r.text;
     Results->setPlainText(r.text);

@@ -4,6 +4,7 @@
 
 #include "core/combat/Maneuvers.h"
 #include "core/roller/SortedLists.h"
+#include "core/sheet/SheetFields.h"
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
@@ -53,7 +54,7 @@ void buildBrawlPanel(frmMain &w)
         button->show();
         ControlEvents::on(button).mouseDown = [&w, i](int, int, int, int) { OptMnr_MouseDown(w, i); };
     }
-    c.OptMnr[10]->setToolTip(QStringLiteral("Garou only - Sidestep attack"));
+    c.OptMnr[kEvasionsGroup]->setToolTip(QStringLiteral("Garou only - Sidestep attack"));
     captionLabel(frame, QStringLiteral("Brawl Maneuver"), 90, 1200, 2000);
     c.List1->setParent(frame);
     c.List1->setObjectName(QStringLiteral("List1"));
@@ -64,33 +65,28 @@ void buildBrawlPanel(frmMain &w)
     ControlEvents::on(c.List1->viewport()).dblClick = [&w] { List1_DblClick(w); };
 
     PanelRows rows(panel, 2460);
-    rows.text(QStringLiteral("Requirements:"), c.Txtt[0]);
-    QLabel *initiative = rows.numbers(QStringLiteral("Roll Initiative"), c.Txtt[1], c.lblCombat[0],
-        QStringLiteral(" Wits+Dexterity+mod"), QStringLiteral(" Wits+Dexterity+mod"));
-    if (!w.sheet.Label1[30]) {
-        // The caption toggles the panel's roll-initiative box through the sheet's label handler.
-        w.sheet.Label1[30] = initiative;
-        ControlEvents::on(initiative).click = [&w] { w.roller.Label1_Click(30); };
-    }
-    c.Label1_24 = rows.numbers(QStringLiteral("Dicepool. . . . . . ."), c.Txtt[3], c.lblCombat[1],
-        QStringLiteral("Dexterity+Brawl"), QStringLiteral("Dexterity+Brawl"));
-    rows.numbers(QStringLiteral("Damage . . . . . . . . ."), c.Txtt[2], c.lblCombat[3], QStringLiteral("Strength+mod"),
-        QStringLiteral("Strength+mod"));
-    rows.numbers(QStringLiteral("Moves . . . . . . . . . ."), c.Txtt[4], c.lblCombat[2],
+    rows.text(QStringLiteral("Requirements:"), c.Txtt[BrawlRequirementsBox]);
+    QLabel *initiative = rows.numbers(QStringLiteral("Roll Initiative"), c.Txtt[BrawlInitiativeBox],
+        c.lblCombat[BrawlInitiativeFormula], QStringLiteral(" Wits+Dexterity+mod"),
+        QStringLiteral(" Wits+Dexterity+mod"));
+    // The caption toggles the panel's roll-initiative box through the sheet's label handler.
+    w.sheet.fileInitiativeCaption(BrawlInitiativeCaption, initiative);
+    c.Label1_24 = rows.numbers(QStringLiteral("Dicepool. . . . . . ."), c.Txtt[BrawlPoolBox],
+        c.lblCombat[BrawlPoolFormula], QStringLiteral("Dexterity+Brawl"), QStringLiteral("Dexterity+Brawl"));
+    rows.numbers(QStringLiteral("Damage . . . . . . . . ."), c.Txtt[BrawlDamageBox], c.lblCombat[BrawlDamageFormula],
+        QStringLiteral("Strength+mod"), QStringLiteral("Strength+mod"));
+    rows.numbers(QStringLiteral("Moves . . . . . . . . . ."), c.Txtt[BrawlMovesBox], c.lblCombat[BrawlMovesFormula],
         QStringLiteral("Dex+mod=steps allowed"), QStringLiteral("Dex+mod=paces / turn"));
-    rows.text(QStringLiteral("Results:"), c.Txtt[5]);
+    rows.text(QStringLiteral("Results:"), c.Txtt[BrawlResultsBox]);
     for (int i : { 0, 1, 2, 3, 4, 5 })
         c.Txtt[size_t(i)]->setObjectName(QStringLiteral("Txtt_%1").arg(i));
 
     // The "Specialization" box stands on this panel; its handler is the roller's.
-    QCheckBox *specialization = w.roller.Check1[1];
-    specialization->setParent(panel);
-    setTwipsGeometry(specialization, 60, rows.top() + 45, 1800, 240);
-    specialization->show();
+    w.roller.placeSpecializationBox(panel, 60, rows.top() + 45, 1800, 240);
     // The rest of the bottom row holds the initiative box of the attack roll, so the damage caption
     // stands beside the list's caption.
-    moveDamageCaption(c.Damge[2], frame, 1900, 1200, 2290);
-    c.Damge[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    moveDamageCaption(c.Damge[BrawlPanelSlot], frame, 1900, 1200, 2290);
+    c.Damge[BrawlPanelSlot]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void OptMnr_MouseDown(frmMain &w, int index)
@@ -135,28 +131,28 @@ void BrawlManeuver(frmMain &w, const QString &maneuver)
     if (row < 0)
         return;
     const BrawlPanelText p = brawlPanel(M.Tables.ManeuverTable[size_t(row)], maneuver, readSheetTraits(w));
-    c.Txtt[0]->setText(p.requirements);
-    c.Txtt[5]->setText(p.effects);
-    c.lblCombat[0]->setText(p.initiativeFormula);
-    c.Txtt[1]->setText(p.initiative);
+    c.Txtt[BrawlRequirementsBox]->setText(p.requirements);
+    c.Txtt[BrawlResultsBox]->setText(p.effects);
+    c.lblCombat[BrawlInitiativeFormula]->setText(p.initiativeFormula);
+    c.Txtt[BrawlInitiativeBox]->setText(p.initiative);
     c.Label1_24->setText(p.soak ? QStringLiteral("Dicepool to Soak") : QStringLiteral("Dicepool to Hit"));
-    c.lblCombat[3]->setText(p.damageFormula);
-    c.Txtt[2]->setText(p.damage);
+    c.lblCombat[BrawlDamageFormula]->setText(p.damageFormula);
+    c.Txtt[BrawlDamageBox]->setText(p.damage);
     if (p.hasDamage) {
         for (QLabel *d : c.Damge)
             d->setText(QStringLiteral("Brawl Damage: ") + plainNumber(p.damageSum));
     }
-    c.lblCombat[2]->setText(p.movementFormula);
-    c.Txtt[4]->setText(p.movement);
+    c.lblCombat[BrawlMovesFormula]->setText(p.movementFormula);
+    c.Txtt[BrawlMovesBox]->setText(p.movement);
 
-    w.roller.Check1[0]->setChecked(false);
+    w.roller.setSpecialized(false);
     M.PoolSum = 0;
     tickPoolBoxes(w, p.poolBoxes);
     if (p.specialized)
-        w.roller.Check1[0]->setChecked(true);
+        w.roller.setSpecialized(true);
     M.PoolSum = p.poolSum;
-    c.lblCombat[1]->setText(p.poolFormula);
-    c.Txtt[3]->setText(p.pool);
+    c.lblCombat[BrawlPoolFormula]->setText(p.poolFormula);
+    c.Txtt[BrawlPoolBox]->setText(p.pool);
     w.roller.Dice->setEditText(plainNumber(p.poolSum));
     M.ActionText = p.actionText;
 }

@@ -108,8 +108,8 @@ void cmbM_Click(frmMain &w)
     CombatPart &c = w.combat;
     const QString text = c.cmbM->currentText();
     if (containsText(text, u"Range") || containsText(text, u"Throw")) {
-        c.chkMm[0]->show();
-        c.chkMm[1]->show();
+        c.chkMm[MeleeAimingCheck]->show();
+        c.chkMm[MeleeTargetingCheck]->show();
         c.Label1_22->hide();
         c.List2->hide();
         w.M.KeepFocus = 1;

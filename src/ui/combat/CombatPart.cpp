@@ -98,8 +98,8 @@ void CombatPart::build(QWidget *client)
     Frame11 = panel("Frame11");
     caption(QStringLiteral("Firearms Select:"), Frame5, 60, 0, 2000);
     caption(QStringLiteral("Melee Select:"), Frame10, 60, 0, 2000);
-    OptMnr[0] = new GraphicalOption(QStringLiteral("All"), fraCombat);
-    setTwipsGeometry(OptMnr[0], 60, 60, 900, 255);
+    OptMnr[kAllManeuversGroup] = new GraphicalOption(QStringLiteral("All"), fraCombat);
+    setTwipsGeometry(OptMnr[kAllManeuversGroup], 60, 60, 900, 255);
     List1 = new QListWidget(fraCombat);
     setTwipsGeometry(List1, 60, 400, 4200, 2400);
     for (int i = 0; i < 3; ++i)
@@ -120,15 +120,15 @@ void CombatPart::build(QWidget *client)
     cmbM = comboBox(Frame10, "cmbM", true);
     setTwipsGeometry(cmbM, 900, 285, 3420, 345);
     Label1_22 = caption(QStringLiteral("Maneuver:"), Frame10, 60, 720, 1200);
-    chkMm[0] = new GraphicalCheck(QStringLiteral("Aiming"), Frame10);
-    chkMm[0]->setObjectName(QStringLiteral("chkMm_0"));
-    chkMm[0]->setToolTip(QStringLiteral("Add Perception to Dice Pool"));
-    setTwipsGeometry(chkMm[0], 60, 690, 1300, 315);
-    chkMm[1] = new GraphicalCheck(QStringLiteral("Targeting"), Frame10);
-    chkMm[1]->setObjectName(QStringLiteral("chkMm_1"));
-    chkMm[1]->setToolTip(QStringLiteral("Add 2 to Diff"));
-    chkMm[1]->setEnabled(false);
-    setTwipsGeometry(chkMm[1], 1450, 690, 1500, 315);
+    chkMm[MeleeAimingCheck] = new GraphicalCheck(QStringLiteral("Aiming"), Frame10);
+    chkMm[MeleeAimingCheck]->setObjectName(QStringLiteral("chkMm_0"));
+    chkMm[MeleeAimingCheck]->setToolTip(QStringLiteral("Add Perception to Dice Pool"));
+    setTwipsGeometry(chkMm[MeleeAimingCheck], 60, 690, 1300, 315);
+    chkMm[MeleeTargetingCheck] = new GraphicalCheck(QStringLiteral("Targeting"), Frame10);
+    chkMm[MeleeTargetingCheck]->setObjectName(QStringLiteral("chkMm_1"));
+    chkMm[MeleeTargetingCheck]->setToolTip(QStringLiteral("Add 2 to Diff"));
+    chkMm[MeleeTargetingCheck]->setEnabled(false);
+    setTwipsGeometry(chkMm[MeleeTargetingCheck], 1450, 690, 1500, 315);
     for (QCheckBox *box : chkMm)
         box->hide();
     List2 = new QListWidget(Frame10);

@@ -21,6 +21,85 @@ namespace vantry {
 
 class frmMain;
 
+// Indexes of the panels' number boxes Txtt (12 and 13 do not exist).
+enum PanelBox : int {
+    BrawlRequirementsBox = 0,
+    BrawlInitiativeBox = 1,
+    BrawlDamageBox = 2,
+    BrawlPoolBox = 3,
+    BrawlMovesBox = 4,
+    BrawlResultsBox = 5,
+    MeleeRequirementsBox = 6,
+    MeleeInitiativeBox = 7,
+    MeleeDamageBox = 8,
+    MeleePoolBox = 9,
+    MeleeMovesBox = 10,
+    MeleeResultsBox = 11,
+    FirearmPoolBox = 14,
+    FirearmDamageBox = 15,
+    FirearmInitiativeBox = 16, // hidden
+};
+
+// Indexes of the formula labels lblCombat.
+enum PanelFormula : int {
+    BrawlInitiativeFormula = 0,
+    BrawlPoolFormula = 1,
+    BrawlMovesFormula = 2,
+    BrawlDamageFormula = 3,
+    MeleeInitiativeFormula = 4,
+    MeleeDamageFormula = 5,
+    MeleePoolFormula = 6,
+    MeleeMovesFormula = 7,
+};
+
+// Indexes of the arrays with one control per attack panel: the damage captions Damge, the initiative
+// boxes chkInit and the random-location boxes Rnd1 (firearm and melee only).
+enum AttackPanel : int {
+    FirearmPanelSlot = 0,
+    MeleePanelSlot = 1,
+    BrawlPanelSlot = 2,
+};
+
+// Indexes of the damage panel's success boxes txtDam.
+enum SuccessBox : int {
+    AttackSuccessBox = 0,
+    DodgeSuccessBox = 1,
+};
+
+// Indexes of the firearm panel's boxes chkP.
+enum FirearmCheck : int {
+    ChangingPositionCheck = 0,
+    AimingCheck = 1,
+    ScopeCheck = 2,
+    TargetingCheck = 3,
+};
+
+// Indexes of the melee panel's aiming boxes chkMm (ranged and thrown weapons).
+enum MeleeAimCheck : int {
+    MeleeAimingCheck = 0,
+    MeleeTargetingCheck = 1,
+};
+
+// Indexes of OptRange: the range options, then the fire modes.
+enum RangeOption : int {
+    LongRangeOption = 0,
+    PointBlankOption = 1,
+    FullAutoOption = 2,
+    BurstOption = 3,
+};
+
+// Indexes of Opttarg: the firearm panel's target options, then the melee panel's.
+enum TargetOption : int {
+    FirearmImmobileOption = 0,
+    FirearmMovingOption = 1,
+    MeleeMovingOption = 2,
+    MeleeImmobileOption = 3,
+};
+
+// OptMnr's buttons named by the code: "All" lists every brawl maneuver; "Evasions" is the last group.
+inline constexpr int kAllManeuversGroup = 0;
+inline constexpr int kEvasionsGroup = 10;
+
 class CombatPart
 {
 public:

@@ -116,7 +116,7 @@ void DisciplineWindow::build(const QStringList &headings)
     setBold(rituals, true);
     setForeColor(rituals, kWhite);
     rituals->setToolTip(kClickToRoll);
-    Label1[5] = rituals;
+    Label1[RitualsCaption] = rituals;
     List1 = new QListWidget(this);
     setTwipsGeometry(List1, r.left, r.top + 285, r.width, 1140);
     setForeColor(List1, highlight);
@@ -136,7 +136,7 @@ void DisciplineWindow::build(const QStringList &headings)
     else
         setTwipsGeometry(
             info, r.left + r.width + 90 + 90, r.top, width - (r.left + r.width + 180) - 90, kHeightTwips - r.top - 600);
-    Label1[6] = info;
+    Label1[InfoLabel] = info;
 
     cmdTOK = new QPushButton(QStringLiteral("OK"), this);
     setTwipsGeometry(cmdTOK, width - 90 - 1230, kHeightTwips - 90 - 390, 1230, 390);
@@ -239,7 +239,7 @@ void DisciplineWindow::Label2_MouseDown(int index)
     if (trimBlanks(power->text()).isEmpty())
         return;
     const int row = powerRowOfLabel(index);
-    Label1[6]->setText(forLabel(powerInfoText(m_discipline, table()[size_t(row)])));
+    Label1[InfoLabel]->setText(forLabel(powerInfoText(m_discipline, table()[size_t(row)])));
     setForeColor(power, kRed);
 }
 
@@ -248,7 +248,7 @@ void DisciplineWindow::Label2_MouseUp(int index)
     if (index < 0 || index >= int(Label2.size()))
         return;
     setForeColor(Label2[size_t(index)], highlightColor());
-    Label1[6]->clear();
+    Label1[InfoLabel]->clear();
 }
 
 void DisciplineWindow::List1_Click()
@@ -263,7 +263,7 @@ void DisciplineWindow::List1_Click()
         return;
     if (trimBlanks(rows[size_t(row)].field[1]).isEmpty())
         return;
-    Label1[6]->setText(forLabel(ritualInfoText(m_discipline, rows, row)));
+    Label1[InfoLabel]->setText(forLabel(ritualInfoText(m_discipline, rows, row)));
 }
 
 QString DisciplineWindow::levelText(int path) const
@@ -286,7 +286,7 @@ void DisciplineWindow::blankLevels()
         box->clear();
     for (QLabel *power : Label2)
         power->clear();
-    Label1[6]->clear();
+    Label1[InfoLabel]->clear();
     const QSignalBlocker quiet(List1);
     List1->clear();
 }
@@ -314,7 +314,7 @@ qint32 DisciplineWindow::highlightColor() const
 
 void DisciplineWindow::applyHighlightColor(qint32 color)
 {
-    setForeColor(Label1[6], color);
+    setForeColor(Label1[InfoLabel], color);
     setForeColor(List1, color);
     for (QLabel *power : Label2)
         setForeColor(power, color);

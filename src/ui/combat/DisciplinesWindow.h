@@ -32,7 +32,11 @@ public:
 
     std::vector<QLineEdit *> Text1; // level box of each path: "1".."5" or empty
     std::vector<QLabel *> Label2; // power labels: label p * 5 + k - 1 shows path p's level-k power
-    // 0..paths-1 the path headings, 5 "Rituals", 6 the info text; the others do not exist (nullptr).
+    // 0..paths-1 the path headings, then the slots below; the others do not exist (nullptr).
+    enum LabelSlot : int {
+        RitualsCaption = 5, // "Rituals"
+        InfoLabel = 6, // the info text of the held power or the chosen ritual
+    };
     std::array<QLabel *, 7> Label1 {};
     QListWidget *List1 = nullptr; // the rituals listed at the primary level; item data: the table row
     QPushButton *cmdTOK = nullptr;

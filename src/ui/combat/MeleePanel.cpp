@@ -3,6 +3,7 @@
 #include "ui/combat/ManeuverPanels.h"
 
 #include "core/combat/Maneuvers.h"
+#include "core/sheet/SheetFields.h"
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
@@ -35,25 +36,23 @@ void buildMeleePanel(frmMain &w)
         QObject::connect(c.chkMm[size_t(i)], &QCheckBox::toggled, &w, [&w, i] { chkMm_Click(w, i); });
 
     PanelRows rows(panel, 1770);
-    rows.text(QStringLiteral("Requirements:"), c.Txtt[6]);
-    QLabel *initiative = rows.numbers(QStringLiteral("Roll Initiative"), c.Txtt[7], c.lblCombat[4],
-        QStringLiteral(" Wits+Dexterity+mod"), QStringLiteral(" Wits+Dexterity+mod"));
-    if (!w.sheet.Label1[29]) {
-        // The caption toggles the panel's roll-initiative box through the sheet's label handler.
-        w.sheet.Label1[29] = initiative;
-        ControlEvents::on(initiative).click = [&w] { w.roller.Label1_Click(29); };
-    }
-    c.Label1_33 = rows.numbers(QStringLiteral("Dicepool  to Hit . . . . . . ."), c.Txtt[9], c.lblCombat[6],
-        QStringLiteral("Dexterity+Brawl"), QStringLiteral("Dexterity+Brawl"));
-    rows.numbers(QStringLiteral("Damage . . . . . . . . ."), c.Txtt[8], c.lblCombat[5],
+    rows.text(QStringLiteral("Requirements:"), c.Txtt[MeleeRequirementsBox]);
+    QLabel *initiative = rows.numbers(QStringLiteral("Roll Initiative"), c.Txtt[MeleeInitiativeBox],
+        c.lblCombat[MeleeInitiativeFormula], QStringLiteral(" Wits+Dexterity+mod"),
+        QStringLiteral(" Wits+Dexterity+mod"));
+    // The caption toggles the panel's roll-initiative box through the sheet's label handler.
+    w.sheet.fileInitiativeCaption(MeleeInitiativeCaption, initiative);
+    c.Label1_33 = rows.numbers(QStringLiteral("Dicepool  to Hit . . . . . . ."), c.Txtt[MeleePoolBox],
+        c.lblCombat[MeleePoolFormula], QStringLiteral("Dexterity+Brawl"), QStringLiteral("Dexterity+Brawl"));
+    rows.numbers(QStringLiteral("Damage . . . . . . . . ."), c.Txtt[MeleeDamageBox], c.lblCombat[MeleeDamageFormula],
         QStringLiteral("Str+Weap+Maneuver"), QStringLiteral("Strength+mod"));
-    rows.numbers(QStringLiteral("Moves . . . . . . . . . ."), c.Txtt[10], c.lblCombat[7],
+    rows.numbers(QStringLiteral("Moves . . . . . . . . . ."), c.Txtt[MeleeMovesBox], c.lblCombat[MeleeMovesFormula],
         QStringLiteral("Dex+mod=steps allowed"), QStringLiteral("Dex+mod=paces / turn"));
-    rows.text(QStringLiteral("Results:"), c.Txtt[11]);
+    rows.text(QStringLiteral("Results:"), c.Txtt[MeleeResultsBox]);
     for (int i = 6; i <= 11; ++i)
         c.Txtt[size_t(i)]->setObjectName(QStringLiteral("Txtt_%1").arg(i));
     // The target options stand below the caption on the left, the initiative box on the right.
-    moveDamageCaption(c.Damge[1], panel, 1650, rows.top() + 45, 2690);
+    moveDamageCaption(c.Damge[MeleePanelSlot], panel, 1650, rows.top() + 45, 2690);
 }
 
 void List2_Click(frmMain &w) { chooseManeuver(w, w.combat.List2, &MeleeManeuver); }
@@ -69,8 +68,8 @@ void chkMm_Click(frmMain &w, int index)
     const bool ticked = box->isChecked();
     showCaptionColor(box, ticked ? kWhite : kBlack);
     if (index == 0) {
-        c.chkMm[1]->setChecked(false);
-        c.chkMm[1]->setEnabled(ticked);
+        c.chkMm[MeleeTargetingCheck]->setChecked(false);
+        c.chkMm[MeleeTargetingCheck]->setEnabled(ticked);
     }
     w.roller.LoadDice();
     MeleeManeuver(w, QStringLiteral("Aim"));
@@ -106,7 +105,7 @@ void MeleeManeuver(frmMain &w, const QString &maneuver)
 
     MeleePanelInput in;
     in.row = row;
-    in.aimingShown = !c.chkMm[0]->isHidden();
+    in.aimingShown = !c.chkMm[MeleeAimingCheck]->isHidden();
     in.accuracyMod = M.AccuracyMod;
     in.damageMod = M.DamageMod;
     in.initMod = M.InitMod;
@@ -115,30 +114,30 @@ void MeleeManeuver(frmMain &w, const QString &maneuver)
     const MeleePanelText p = meleePanel(in, readSheetTraits(w));
 
     if (p.setRequirementsAndEffects) {
-        c.Txtt[6]->setText(p.requirements);
-        c.Txtt[11]->setText(p.effects);
+        c.Txtt[MeleeRequirementsBox]->setText(p.requirements);
+        c.Txtt[MeleeResultsBox]->setText(p.effects);
     }
-    c.lblCombat[4]->setText(p.initiativeFormula);
-    c.Txtt[7]->setText(p.initiative);
+    c.lblCombat[MeleeInitiativeFormula]->setText(p.initiativeFormula);
+    c.Txtt[MeleeInitiativeBox]->setText(p.initiative);
     c.Label1_33->setText(p.soak ? QStringLiteral("Dicepool (Soak) . . .") : QStringLiteral("Dicepool . . . . . . . ."));
-    c.lblCombat[5]->setText(p.damageFormula);
-    c.Txtt[8]->setText(p.damage);
+    c.lblCombat[MeleeDamageFormula]->setText(p.damageFormula);
+    c.Txtt[MeleeDamageBox]->setText(p.damage);
     if (p.hasDamage) {
         for (QLabel *d : c.Damge)
             d->setText(QStringLiteral("Melee Damage: ") + plainNumber(p.damageSum));
     }
-    c.lblCombat[7]->setText(p.movementFormula);
+    c.lblCombat[MeleeMovesFormula]->setText(p.movementFormula);
     if (p.setMovement)
-        c.Txtt[10]->setText(p.movement);
+        c.Txtt[MeleeMovesBox]->setText(p.movement);
 
     if (row) {
         tickPoolBoxes(w, p.tickBoxes);
         if (p.specialized)
-            w.roller.Check1[0]->setChecked(true);
+            w.roller.setSpecialized(true);
     }
 
-    c.Txtt[9]->setText(meleePoolBox(w.roller.Dice->currentText(), M.WoundPenalty));
-    c.lblCombat[6]->setText(meleePoolFormula(w.roller.Text2->text(), M.AccuracyMod, M.TargetAccMod));
+    c.Txtt[MeleePoolBox]->setText(meleePoolBox(w.roller.Dice->currentText(), M.WoundPenalty));
+    c.lblCombat[MeleePoolFormula]->setText(meleePoolFormula(w.roller.Text2->text(), M.AccuracyMod, M.TargetAccMod));
     M.ActionText = meleeActionText(aimed, maneuver, weapon, M.ActionText);
 }
 

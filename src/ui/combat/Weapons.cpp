@@ -59,8 +59,8 @@ void frmMain::LoadWeapons()
     weap.lstFireClear();
     // The current group runs on from the firearms into the melee weapons.
     QString WeaponGroup;
-    fillGrid(weap.LstFire[0], firearmGridRows(M.Weapons, WeaponGroup));
-    fillGrid(weap.LstFire[1], meleeGridRows(M.Weapons, WeaponGroup));
+    fillGrid(weap.LstFire[frmWeap::FirearmGrid], firearmGridRows(M.Weapons, WeaponGroup));
+    fillGrid(weap.LstFire[frmWeap::MeleeGrid], meleeGridRows(M.Weapons, WeaponGroup));
 }
 
 void AssignWeapons(frmMain &w)

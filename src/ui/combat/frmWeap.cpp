@@ -77,11 +77,11 @@ frmWeap::frmWeap(Program &program, QWidget *parent)
     setAutoFillBackground(true);
 
     Label1_22 = underlinedLabel(this, QStringLiteral("Firearms:"), 135, 45, 855, 270);
-    LstFire[0] = weaponGrid(this, "LstFire_0");
-    setTwipsGeometry(LstFire[0], 135, 315, 6360, 1905);
+    LstFire[FirearmGrid] = weaponGrid(this, "LstFire_0");
+    setTwipsGeometry(LstFire[FirearmGrid], 135, 315, 6360, 1905);
     Label1_24 = underlinedLabel(this, QStringLiteral("Melee Weapons:"), 90, 2250, 1800, 270);
-    LstFire[1] = weaponGrid(this, "LstFire_1");
-    setTwipsGeometry(LstFire[1], 90, 2520, 6405, 1860);
+    LstFire[MeleeGrid] = weaponGrid(this, "LstFire_1");
+    setTwipsGeometry(LstFire[MeleeGrid], 90, 2520, 6405, 1860);
     cmdWeap = new QPushButton(QStringLiteral("OK"), this);
     cmdWeap->setObjectName(QStringLiteral("cmdWeap"));
     cmdWeap->setAutoDefault(false);

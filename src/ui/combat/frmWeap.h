@@ -27,7 +27,11 @@ class frmWeap : public QDialog
 public:
     explicit frmWeap(Program &program, QWidget *parent = nullptr);
 
-    std::array<GridView *, 2> LstFire {}; // 0 firearms, 1 melee weapons
+    enum WeaponGrid : int {
+        FirearmGrid = 0,
+        MeleeGrid = 1,
+    };
+    std::array<GridView *, 2> LstFire {}; // by WeaponGrid
     QLabel *Label1_22 = nullptr; // "Firearms:"
     QLabel *Label1_24 = nullptr; // "Melee Weapons:"
     QPushButton *cmdWeap = nullptr; // "OK"

@@ -7,6 +7,7 @@
 #include "core/roller/RollHistory.h"
 #include "core/sheet/LevelCombos.h"
 #include "core/sheet/PointTracks.h"
+#include "core/sheet/SheetFields.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
@@ -54,7 +55,7 @@ GeneralRollInput RollerPart::readRollInput() const
     in.formula = Text2->text();
     in.action = cmbAct->currentText();
     in.poolSpecs = M.PoolSpecs;
-    in.specialized = Check1[0]->isChecked();
+    in.specialized = Check1[SpecializedBox]->isChecked();
     // A greyed "Show Rolls" is not unticked.
     in.showRolls = chkShow->checkState() != Qt::Unchecked;
     in.spendWillpower = chkWP->isChecked();
@@ -70,13 +71,14 @@ GeneralRollInput RollerPart::readRollInput() const
     in.potenceRating = M.PotenceRating;
     in.actionText = M.ActionText;
     in.firearm = w.combat.cmbW->currentText();
-    in.attackSuccesses = w.combat.txtDam[0]->text();
-    in.dodgeSuccesses = w.combat.txtDam[1]->text();
+    in.attackSuccesses = w.combat.txtDam[AttackSuccessBox]->text();
+    in.dodgeSuccesses = w.combat.txtDam[DodgeSuccessBox]->text();
     in.quickRollKind = w.QuickRollKind;
     if (in.quickRollKind == 3) {
         in.quickRollName = QStringLiteral("Willpower");
     } else if (in.quickRollKind >= 0 && in.quickRollKind <= 4) {
-        static constexpr int kLabelOfKind[] = { 13, 14, 15, 17, 18 };
+        static constexpr int kLabelOfKind[]
+            = { VirtueOneCaption, VirtueTwoCaption, CourageCaption, WillpowerCaption, HumanityCaption };
         in.quickRollName = trimBlanks(s.Label1[size_t(kLabelOfKind[in.quickRollKind])]->text());
     }
     return in;
@@ -86,8 +88,8 @@ void RollerPart::showPointsLeft()
 {
     const Module1 &M = w.M;
     SheetPart &s = w.sheet;
-    s.Label4[0]->setText(wpLeftLabel(M.WPLeft));
-    s.Label4[1]->setText(bpLeftLabel(M.BPLeft));
+    s.Label4[WillpowerLeftLabel]->setText(wpLeftLabel(M.WPLeft));
+    s.Label4[BloodLeftLabel]->setText(bpLeftLabel(M.BPLeft));
     // The level of the willpower left: entry (points left - 1) of the willpower list.
     const QComboBox *levels = s.Combo1[WillpowerLevel];
     const int entry = M.WPLeft - 1;
@@ -127,7 +129,7 @@ void RollerPart::Command1_Click()
     if (in.quickRollKind >= 0)
         Diff->setEditText(r.diff);
     if (r.setsAttackSuccesses)
-        w.combat.txtDam[0]->setText(r.attackSuccesses);
+        w.combat.txtDam[AttackSuccessBox]->setText(r.attackSuccesses);
     Text1->setPlainText(r.text);
     Results->setPlainText(r.text);
     RecordRoll(r.text);
@@ -148,8 +150,8 @@ void RollerPart::RecordRoll(const QString &result)
     RollCodeInput in;
     for (int i = 0; i < kRatingCount; ++i)
         in.ratings[size_t(i)] = rating(s.Txt[size_t(i)]->text());
-    in.name = s.TxtC[0]->text();
-    in.generation = s.TxtC[2]->text();
+    in.name = s.TxtC[CharacterNameField]->text();
+    in.generation = s.TxtC[GenerationField]->text();
     in.clan = s.cmbClan->currentText();
     in.charKey = M.CharKey;
     in.charAge = M.CharAge;

@@ -7,8 +7,10 @@
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackOptions.h"
+#include "ui/combat/CombatPart.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/KeyCodes.h"
+#include "ui/platform/Twips.h"
 #include "ui/roller/RollerColours.h"
 
 #include <QCheckBox>
@@ -40,7 +42,8 @@ void RollerPart::ChkRoll_Click()
         cmbBP->setCurrentIndex(cmbBP->findText(count));
         cmbBP1->setCurrentIndex(cmbBP1->findText(use));
     }
-    if (rollRoute(cmbAct->currentText(), attackBoxText(w, 9), attackBoxText(w, 3)) == RollRoute::Attack)
+    if (rollRoute(cmbAct->currentText(), attackBoxText(w, MeleePoolBox), attackBoxText(w, BrawlPoolBox))
+        == RollRoute::Attack)
         RollAttack();
     else
         Command1_Click();
@@ -76,6 +79,19 @@ void RollerPart::Label1_MouseUp(int index, int)
 {
     if (quickRollKindOfLabel(index) >= 0)
         showForeColor(w.sheet.Label1[size_t(index)], kReleasedLabel);
+}
+
+void RollerPart::setSpecialized(bool ticked)
+{
+    Check1[SpecializedBox]->setChecked(ticked);
+}
+
+void RollerPart::placeSpecializationBox(QWidget *panel, int left, int top, int width, int height)
+{
+    QCheckBox *box = Check1[SpecializationBox];
+    box->setParent(panel);
+    setTwipsGeometry(box, left, top, width, height);
+    box->show();
 }
 
 void RollerPart::cmbBP_Click()

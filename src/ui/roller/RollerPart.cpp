@@ -1,5 +1,6 @@
 #include "ui/roller/RollerPart.h"
 
+#include "core/sheet/SheetFields.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/ControlEvents.h"
 #include "ui/platform/GraphicalCheck.h"
@@ -104,10 +105,11 @@ void RollerPart::layOut(QWidget *client)
     for (int i = 1; i <= 10; ++i)
         Diff->addItem(QString::number(i));
     const QString specialToolTip = QStringLiteral("If selected, every 10 you get adds one die to the Dice Pool.");
-    Check1[0] = checkBox(client, QStringLiteral("Specialized"), specialToolTip, 2950, 2490, 1450);
+    Check1[SpecializedBox] = checkBox(client, QStringLiteral("Specialized"), specialToolTip, 2950, 2490, 1450);
     // Its place is on the brawl panel, which the combat part lays out.
-    Check1[1] = checkBox<QCheckBox>(client, QStringLiteral("Specialization"), specialToolTip, 0, 0, 1450);
-    Check1[1]->hide();
+    Check1[SpecializationBox]
+        = checkBox<QCheckBox>(client, QStringLiteral("Specialization"), specialToolTip, 0, 0, 1450);
+    Check1[SpecializationBox]->hide();
     Check2 = checkBox<QCheckBox>(client, QStringLiteral("Charmed Existence"),
         QStringLiteral("If selected, the first botch [1] in each roll is ignored."), 0, 0, 1450);
     Check2->hide();
@@ -221,7 +223,7 @@ void RollerPart::connectRollControls()
     QObject::connect(chkWP, &QCheckBox::toggled, &w, [this] { chkWP_Click(); });
 
     SheetPart &s = w.sheet;
-    for (int index : { 13, 14, 15, 17, 18 }) {
+    for (int index : { VirtueOneCaption, VirtueTwoCaption, CourageCaption, WillpowerCaption, HumanityCaption }) {
         auto &label = ControlEvents::on(s.Label1[size_t(index)]);
         chain(label.click, [this, index] { Label1_Click(index); });
         chain(label.mouseDown, [this, index](int button, int, int, int) { Label1_MouseDown(index, button); });

@@ -29,6 +29,12 @@ namespace vantry {
 
 class frmMain;
 
+// Indexes of the roller's Check1.
+enum SpecialtyBox : int {
+    SpecializedBox = 0, // "Specialized", beside the roller
+    SpecializationBox = 1, // "Specialization", shown on the brawl panel
+};
+
 class RollerPart
 {
 public:
@@ -115,6 +121,11 @@ public:
     void Command2_Click(); // "&Clear Results"
     void chkShow_Click(); // "Show Rolls"
     void chkWP_Click(); // "WP"
+
+    // The specialty boxes as the maneuver panels use them: ticks or unticks "Specialized" (its
+    // handler runs), and moves "Specialization" onto a panel, at a place in twips, and shows it.
+    void setSpecialized(bool ticked);
+    void placeSpecializationBox(QWidget *panel, int left, int top, int width, int height);
 
     // The notes the last general roll printed: the spending note and "(Specialized) " or empty.
     QString RollNote;

@@ -7,6 +7,7 @@
 #include "core/sheet/Generation.h"
 #include "core/sheet/LevelCombos.h"
 #include "core/sheet/PointTracks.h"
+#include "core/sheet/SheetFields.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 #include "ui/app/frmMain.h"
@@ -89,8 +90,8 @@ void SheetPart::connectLevelHandlers()
 void SheetPart::clanCaptions()
 {
     const VirtueCaptions captions = clanVirtueCaptions(cmbClan->currentText());
-    Label1[13]->setText(captions.first);
-    Label1[14]->setText(captions.second);
+    Label1[VirtueOneCaption]->setText(captions.first);
+    Label1[VirtueTwoCaption]->setText(captions.second);
 }
 
 void SheetPart::cmbClan_Change()
@@ -129,13 +130,13 @@ void SheetPart::cmbClan_KeyPress(int &keyAscii)
 
 void SheetPart::cmbClan_LostFocus()
 {
-    TxtC[1]->setText(trimBlanks(cmbClan->currentText()));
+    TxtC[ClanField]->setText(trimBlanks(cmbClan->currentText()));
     w.TypeAhead.clear();
 }
 
 void SheetPart::Combo2_Click()
 {
-    TxtC[2]->setText(generationNumberText(Combo2->currentText()));
+    TxtC[GenerationField]->setText(generationNumberText(Combo2->currentText()));
     SetGeneration();
 }
 
@@ -182,10 +183,10 @@ void SheetPart::Combo1_KeyPress(int index, int &keyAscii)
         target = Combo1[HumanityLevel];
         break;
     case LevelFocus::PathName:
-        target = TxtC[6];
+        target = TxtC[PathNameField];
         break;
     case LevelFocus::Nature:
-        target = TxtC[3];
+        target = TxtC[NatureField];
         break;
     case LevelFocus::Stay:
         break;
@@ -210,8 +211,8 @@ void SheetPart::Combo1_LostFocus(int index)
 void SheetPart::SetVal()
 {
     w.SettingValues = 1;
-    const std::array<QString, 5> ratings { TxtV[0]->text(), TxtV[1]->text(), TxtV[2]->text(), TxtV[3]->text(),
-        TxtV[4]->text() };
+    const std::array<QString, 5> ratings { TxtV[VirtueOneBox]->text(), TxtV[VirtueTwoBox]->text(),
+        TxtV[CourageBox]->text(), TxtV[WillpowerBox]->text(), TxtV[HumanityBox]->text() };
     const LevelSelections s = levelSelections(ratings, w.M.WPLeft, entriesOf(Combo1[WillpowerLevel]));
     for (int i : { VirtueOneLevel, VirtueTwoLevel, CourageLevel, WillpowerLevel, HumanityLevel })
         Combo1[i]->setCurrentIndex(s.entries[std::size_t(i)]);
@@ -221,7 +222,8 @@ void SheetPart::SetVal()
 
 void SheetPart::SetGeneration()
 {
-    const GenerationValues v = generationValues(TxtC[2]->text(), TxtV[BloodPoolBox]->text(), TxtV[PerTurnBox]->text());
+    const GenerationValues v
+        = generationValues(TxtC[GenerationField]->text(), TxtV[BloodPoolBox]->text(), TxtV[PerTurnBox]->text());
     if (v.fromTable) {
         TxtV[BloodPoolBox]->setText(v.bloodPool);
         TxtV[PerTurnBox]->setText(v.perTurn);

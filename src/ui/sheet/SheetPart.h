@@ -120,6 +120,12 @@ public:
     void buildMenu(QMenu *options);
     QAction *mnuBench = nullptr;
 
+    // A combat panel's "Roll Initiative" caption, filed under its Label1 slot (MeleeInitiativeCaption,
+    // BrawlInitiativeCaption or FirearmInitiativeCaption) when the slot is still empty; a click on it
+    // then runs the roller's label handler for the slot. False when the slot keeps its caption
+    // (SheetCaptions.cpp).
+    bool fileInitiativeCaption(int slot, QLabel *caption);
+
     // The page shown now (-1 before the first choice).
     int currentPage() const;
 

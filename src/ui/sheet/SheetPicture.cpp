@@ -2,6 +2,7 @@
 // Thaumaturgy windows.
 #include "ui/sheet/SheetPicture.h"
 
+#include "core/sheet/SheetFields.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/DisciplinesActions.h"
@@ -107,7 +108,7 @@ void cmdLoadImage_Click(frmMain &w)
         dialog.setOption(FileDialog::MustExist);
         dialog.setOption(FileDialog::ConfirmOverwrite);
         dialog.setFolder(QStringLiteral("c:\\"));
-        dialog.setTitle(QStringLiteral("Load Image for ") + w.sheet.TxtC[0]->text());
+        dialog.setTitle(QStringLiteral("Load Image for ") + w.sheet.TxtC[CharacterNameField]->text());
         dialog.addFilter(kPictureFilter);
         dialog.setFileName(QString());
         if (dialog.show(&w) == FileDialog::Cancelled)

@@ -4,6 +4,7 @@
 #include "ui/sheet/SheetPart.h"
 
 #include "core/sheet/Score.h"
+#include "core/sheet/SheetFields.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
@@ -23,8 +24,8 @@ namespace vantry {
 void SheetPart::ScoreSheet()
 {
     ScoreInput in;
-    in.name = TxtC[0]->text();
-    in.realAge = TxtC[7]->text();
+    in.name = TxtC[CharacterNameField]->text();
+    in.realAge = TxtC[RealAgeField]->text();
     for (std::size_t i = 0; i < in.traits.size(); ++i)
         in.traits[i] = Txt[i]->text();
     for (std::size_t i = 0; i < in.disciplines.size(); ++i)
@@ -33,8 +34,8 @@ void SheetPart::ScoreSheet()
         in.backgrounds[i] = TxtB[i]->text();
     for (std::size_t i = 0; i < in.virtues.size(); ++i)
         in.virtues[i] = TxtV[i]->text();
-    in.willpower = TxtV[3]->text();
-    in.humanity = TxtV[4]->text();
+    in.willpower = TxtV[WillpowerBox]->text();
+    in.humanity = TxtV[HumanityBox]->text();
 
     const SheetScore s = scoreSheet(in);
     Module1 &M = w.M;
@@ -62,11 +63,11 @@ void SheetPart::ScoreSheet()
     {
         const QSignalBlocker block(spend);
         spend->clear();
-        spend->addItems(bloodSpendEntries(TxtV[6]->text()));
+        spend->addItems(bloodSpendEntries(TxtV[PerTurnBox]->text()));
         spend->setCurrentIndex(-1);
     }
-    Label4[0]->setText(willpowerLeftCaption(M.WPLeft));
-    Label4[1]->setText(bloodLeftCaption(M.BPLeft));
+    Label4[WillpowerLeftLabel]->setText(willpowerLeftCaption(M.WPLeft));
+    Label4[BloodLeftLabel]->setText(bloodLeftCaption(M.BPLeft));
 }
 
 void SheetPart::cmdView_Click()

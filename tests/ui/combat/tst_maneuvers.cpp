@@ -5,6 +5,7 @@
 
 #include "core/roller/SortedLists.h"
 #include "core/sheet/Traits.h"
+#include "core/sheet/SheetFields.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/Weapons.h"
@@ -69,7 +70,7 @@ struct Panels
     QString box(int i) { return c().Txtt[size_t(i)]->text(); }
     QString formula(int i) { return c().lblCombat[size_t(i)]->text(); }
     bool ticked(int trait) { return w->sheet.Chk1[size_t(trait)]->isChecked(); }
-    bool specialized() { return w->roller.Check1[0]->isChecked(); }
+    bool specialized() { return w->roller.Check1[SpecializedBox]->isChecked(); }
     QString dice() { return w->roller.Dice->currentText(); }
     void doubleClick(QListWidget *list, int row)
     {
@@ -227,14 +228,20 @@ private slots:
     {
         Panels t;
         t.choose(kBrawlAttack);
-        QTest::mouseClick(t.w->sheet.Label1[30], Qt::LeftButton);
-        QVERIFY(t.c().chkInit[2]->isChecked());
-        QVERIFY(!t.c().chkInit[1]->isChecked());
+        QTest::mouseClick(t.w->sheet.Label1[BrawlInitiativeCaption], Qt::LeftButton);
+        QVERIFY(t.c().chkInit[BrawlPanelSlot]->isChecked());
+        QVERIFY(!t.c().chkInit[MeleePanelSlot]->isChecked());
         t.choose(kMeleeAttack);
-        QTest::mouseClick(t.w->sheet.Label1[29], Qt::LeftButton);
-        QVERIFY(t.c().chkInit[1]->isChecked());
-        QTest::mouseClick(t.w->sheet.Label1[29], Qt::LeftButton);
-        QVERIFY(!t.c().chkInit[1]->isChecked());
+        QTest::mouseClick(t.w->sheet.Label1[MeleeInitiativeCaption], Qt::LeftButton);
+        QVERIFY(t.c().chkInit[MeleePanelSlot]->isChecked());
+        QTest::mouseClick(t.w->sheet.Label1[MeleeInitiativeCaption], Qt::LeftButton);
+        QVERIFY(!t.c().chkInit[MeleePanelSlot]->isChecked());
+        // The firearm panel's caption, filed by the attack options, toggles that panel's box only.
+        t.choose(kFirearmAttack);
+        QTest::mouseClick(t.w->sheet.Label1[FirearmInitiativeCaption], Qt::LeftButton);
+        QVERIFY(t.c().chkInit[FirearmPanelSlot]->isChecked());
+        QVERIFY(t.c().chkInit[BrawlPanelSlot]->isChecked());
+        QVERIFY(!t.c().chkInit[MeleePanelSlot]->isChecked());
     }
 
     void slashWithAKatana()
