@@ -46,13 +46,13 @@ RollCodeInput characterNumber(int i)
 const QString kResult
     = QStringLiteral("Dexterity + Stealth (6 dice) Diff 6\r\nRolled: 3 7 8 10 1 6\r\n = 2 Successes\r\n");
 
-// 500 codes of `characters` characters in one text.
-QString codes(int characters)
+// `count` codes (500 unless given) of `characters` characters in one text.
+QString codes(int characters, int count = kCodes)
 {
     QString text;
     const QDateTime when(QDate(2026, 1, 1), QTime(12, 0, 0));
-    for (int i = 0; i < kCodes; ++i)
-        text += rollCode(qint16(i + 1), when.addSecs(i), characterNumber(i % characters), kResult);
+    for (int i = 0; i < count; ++i)
+        text += rollCode(qint16(i % 30000 + 1), when.addSecs(i), characterNumber(i % characters), kResult);
     return text;
 }
 
@@ -150,6 +150,40 @@ void BM_FillTheMonitorsGrid(benchmark::State &state)
     }
 }
 BENCHMARK(BM_FillTheMonitorsGrid)->Arg(1)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// N roll codes in one text handed to the Monitor's grid: of N characters (N rows), or all of one
+// character (one row, updated N times).
+void monitorCodes(benchmark::State &state, int characters)
+{
+    MonitorWindow &window = monitorWindow();
+    frmCombat &mon = window.program->combat();
+    const int count = int(state.range(0));
+    window.clip->content = codes(characters, count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        mon.Cleargrd();
+        mon.Rows.clearAll();
+        state.ResumeTiming();
+        mon.DropRolls();
+        QApplication::processEvents(); // the one repaint
+        if (mon.Grd->Rows() != characters + 2)
+            state.SkipWithError("the rows are not filled");
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    window.clip->content.clear();
+}
+
+void BM_MonitorDistinctCharacters(benchmark::State &state)
+{
+    monitorCodes(state, int(state.range(0)));
+}
+BENCHMARK(BM_MonitorDistinctCharacters)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_MonitorOneCharacter(benchmark::State &state)
+{
+    monitorCodes(state, 1);
+}
+BENCHMARK(BM_MonitorOneCharacter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // What a double-click in the Roll History does: one roll into a Monitor that follows 50 characters.
 void BM_ReloadOneRoll(benchmark::State &state)
