@@ -55,13 +55,36 @@ void giveWindowPicture(QWidget *window, const QPixmap &picture)
     window->setAutoFillBackground(true);
 }
 
+// The picture scaled to the sizes of the panels and pages that show it: one copy a size, made
+// when a panel of that size first asks for it.
+class ScaledPictures
+{
+public:
+    explicit ScaledPictures(const QPixmap &picture)
+        : m_picture(picture)
+    {
+    }
+    const QPixmap &at(const QSize &size)
+    {
+        for (const auto &[s, scaled] : m_scaled)
+            if (s == size)
+                return scaled;
+        m_scaled.emplace_back(size, m_picture.scaled(size));
+        return m_scaled.back().second;
+    }
+
+private:
+    QPixmap m_picture;
+    std::vector<std::pair<QSize, QPixmap>> m_scaled;
+};
+
 // A panel or page is covered by the picture from edge to edge.
-void givePanelPicture(QWidget *panel, const QPixmap &picture)
+void givePanelPicture(QWidget *panel, ScaledPictures &pictures)
 {
     if (!panel)
         return;
     QPalette pal = panel->palette();
-    pal.setBrush(QPalette::Window, QBrush(picture.scaled(panel->size())));
+    pal.setBrush(QPalette::Window, QBrush(pictures.at(panel->size())));
     panel->setPalette(pal);
     panel->setAutoFillBackground(true);
 }
@@ -119,24 +142,22 @@ void frmMain::ApplyBackground()
         return;
     }
     Image1->setPixmap(picture);
+    ScaledPictures scaled(picture);
 
     giveWindowPicture(&P.specialty(), picture);
     giveWindowPicture(client, picture);
     P.combat().setBackgroundPicture(picture);
     giveWindowPicture(&P.bench(), picture);
-    givePanelPicture(combat.Frame5, picture);
-    givePanelPicture(sheet.frT[6], picture);
+    givePanelPicture(combat.Frame5, scaled);
+    givePanelPicture(sheet.frT[6], scaled);
     for (int page : {3, 2, 4, 0, 1, 5})
-        givePanelPicture(sheet.frT[size_t(page)], picture);
-    // The HTML settings and help windows take the picture when they load; only loaded ones get it.
-    if (frmHTML *html = frmHTML::loaded())
-        giveWindowPicture(html, picture);
-    if (frmHelp *help = P.helpIfLoaded())
-        giveWindowPicture(help, picture);
+        givePanelPicture(sheet.frT[size_t(page)], scaled);
+    P.html().setBackgroundPicture(picture);
+    P.help().setBackgroundPicture(picture);
     P.thaum().setBackgroundPicture(picture);
     P.necro().setBackgroundPicture(picture);
-    givePanelPicture(combat.Frame10, picture);
-    givePanelPicture(combat.fraCombat, picture);
+    givePanelPicture(combat.Frame10, scaled);
+    givePanelPicture(combat.fraCombat, scaled);
     giveWindowPicture(&P.weap(), picture);
     for (QRadioButton *option : sheet.optA)
         setNormalPicture(option, picture);
@@ -155,9 +176,8 @@ void frmMain::SetDownColors()
     setDownPicture(roller.chkShow, pressed);
     for (QRadioButton *option : sheet.optA)
         setDownPicture(option, pressed);
-    if (frmHTML *html = frmHTML::loaded())
-        for (QCheckBox *box : html->Check1)
-            setDownPicture(box, pressed);
+    for (QCheckBox *box : P.html().Check1)
+        setDownPicture(box, pressed);
     setDownPicture(roller.chkWP, pressed);
     setDownPicture(roller.Record, pressed);
     setDownPicture(roller.Check1[0], pressed);
@@ -211,9 +231,8 @@ void frmMain::Colors(int index)
             foreColor(name, c);
         for (QComboBox *level : sheet.Combo1)
             foreColor(level, c);
-        if (frmHTML *html = frmHTML::loaded())
-            for (QLabel *label : html->Label1)
-                foreColor(label, c);
+        for (QLabel *label : P.html().Label1)
+            foreColor(label, c);
         for (QRadioButton *option : sheet.optA)
             captionColor(option, c);
         for (QRadioButton *option : roller.optHealth)

@@ -38,14 +38,19 @@ frmHelp::frmHelp(Program &program, QWidget *parent)
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     ControlEvents::on(Text1).gotFocus = [this] { cmdOK->setFocus(); };
     // Form_Load: the main window's background picture becomes this window's background.
-    if (const QPixmap bg = P.main().backgroundPicture(); !bg.isNull()) {
-        QPalette pal = palette();
-        pal.setBrush(QPalette::Window, QBrush(bg.scaled(size())));
-        setPalette(pal);
-        setAutoFillBackground(true);
-    }
+    setBackgroundPicture(P.main().backgroundPicture());
     if (QWidget *owner = parentWidget() ? parentWidget() : &P.main())
         move(owner->geometry().center() - rect().center());
+}
+
+void frmHelp::setBackgroundPicture(const QPixmap &picture)
+{
+    if (picture.isNull())
+        return;
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(picture.scaled(size())));
+    setPalette(pal);
+    setAutoFillBackground(true);
 }
 
 void frmHelp::cmdOK_Click()

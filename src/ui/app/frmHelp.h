@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QPixmap;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -19,6 +20,8 @@ public:
     QPlainTextEdit *Text1 = nullptr;
     QPushButton *cmdOK = nullptr;
     void cmdOK_Click();
+    // The window's background: the main window's picture, scaled to the window.
+    void setBackgroundPicture(const QPixmap &picture);
 
 private:
     Program &P;

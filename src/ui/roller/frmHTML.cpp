@@ -102,13 +102,18 @@ frmHTML::frmHTML(Program &program, QWidget *parent) : QDialog(parent), P(program
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
     // The main window's background, as the window loads.
-    if (const QPixmap bg = P.main().backgroundPicture(); !bg.isNull()) {
-        QPalette pal = palette();
-        pal.setBrush(QPalette::Window, QBrush(bg));
-        setPalette(pal);
-        setAutoFillBackground(true);
-    }
+    setBackgroundPicture(P.main().backgroundPicture());
     Form_Load();
+}
+
+void frmHTML::setBackgroundPicture(const QPixmap &picture)
+{
+    if (picture.isNull())
+        return;
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(picture));
+    setPalette(pal);
+    setAutoFillBackground(true);
 }
 
 frmHTML::~frmHTML()
@@ -124,6 +129,11 @@ void frmHTML::Form_Load()
     const QPixmap pressed = downPicture(P.main().roller.chkShow);
     for (QCheckBox *c : Check1)
         setDownPicture(c, pressed);
+    showPostSettings();
+}
+
+void frmHTML::showPostSettings()
+{
     const auto &slots_ = P.M.HtmlPost;
     for (int i = 0; i < 5; ++i)
         setBoxText(i, trimBlanks(slots_[size_t(i)]));
@@ -181,12 +191,9 @@ void cmdSend_Click(frmMain &w)
 void mnuHTML_Click(frmMain &w)
 {
     frmHTML &html = w.P.html();
-    if (const QPixmap bg = w.backgroundPicture(); !bg.isNull()) {
-        QPalette pal = html.palette();
-        pal.setBrush(QPalette::Window, QBrush(bg));
-        html.setPalette(pal);
-        html.setAutoFillBackground(true);
-    }
+    html.setBackgroundPicture(w.backgroundPicture());
+    // The window loaded at start-up shows the settings as they are now, as a newly loaded one does.
+    html.showPostSettings();
     html.move(w.geometry().center() - html.rect().center());
     html.exec();
 }

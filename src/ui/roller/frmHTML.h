@@ -8,6 +8,7 @@
 #include <array>
 
 class QCheckBox;
+class QPixmap;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +34,10 @@ public:
     QPushButton *cmdOK = nullptr;
 
     void Form_Load();
+    // Boxes 0..4 from the post settings 0..4, trimmed; each box ticked where its setting is not empty.
+    void showPostSettings();
+    // The window's background: the main window's picture, shown from the top-left corner.
+    void setBackgroundPicture(const QPixmap &picture);
     void Check1_Click(int index);
     void Text1_KeyPress(int index, int &keyAscii);
     void cmdOK_Click();
