@@ -146,7 +146,7 @@ void frmMain::ApplyBackground()
 
     giveWindowPicture(&P.specialty(), picture);
     giveWindowPicture(client, picture);
-    P.combat().setBackgroundPicture(picture);
+    P.combatWindow().setBackgroundPicture(picture);
     giveWindowPicture(&P.bench(), picture);
     givePanelPicture(combat.Frame5, scaled);
     givePanelPicture(sheet.frT[6], scaled);
@@ -210,7 +210,7 @@ void frmMain::Colors(int index)
     // on black.
     const qint32 c = M.ColorRead[size_t(index)] ? M.ColorTable[size_t(index)] : kDesignColors[size_t(index)];
     frmWeap &weap = P.weap();
-    frmCombat &monitor = P.combat();
+    frmCombat &monitor = P.combatWindow();
 
     if (index == 0) {
         for (GridView *grid : weap.LstFire)
@@ -237,16 +237,10 @@ void frmMain::Colors(int index)
             captionColor(option, c);
         for (QRadioButton *option : roller.optHealth)
             captionColor(option, c);
-        foreColor(monitor.Label2, c);
-        foreColor(monitor.Text2, c);
-        foreColor(monitor.lbl[3], c);
-        foreColor(monitor.Label3, c);
-        for (QLabel *label : monitor.Label1)
-            foreColor(label, c);
+        monitor.applyColor(0, c);
         foreColor(roller.cmbBP1, c);
         for (QLineEdit *name : sheet.TxtS)
             foreColor(name, c);
-        monitor.Grd->setForeColor(c);
         foreColor(sheet.Label4[0], c);
         foreColor(sheet.Label4[1], c);
         foreColor(roller.Text2, c);
@@ -259,13 +253,12 @@ void frmMain::Colors(int index)
         for (QComboBox *level : sheet.Combo1)
             foreColor(level, c);
         foreColor(roller.cmbBP1, c);
-        monitor.Grd->setForeColorFixed(c);
+        monitor.applyColor(1, c);
         foreColor(combat.lblClip, c);
         foreColor(combat.lblRate, c);
         foreColor(combat.Label6_2, c);
         foreColor(combat.list3, c);
         foreColor(combat.list4, c);
-        foreColor(monitor.Text2, c);
         for (GridView *grid : weap.LstFire)
             grid->setForeColorFixed(c);
     } else {

@@ -70,7 +70,13 @@ frmMain &Program::main() { return load(m_main, *this); }
 frmSplash &Program::splash() { return load(m_splash, *this); }
 frmAbout &Program::about() { return load(m_about, *this); }
 frmHelp &Program::help() { return load(m_help, *this); }
-frmCombat &Program::combat() { return load(m_combat, *this); }
+frmCombat &Program::combat()
+{
+    frmCombat &monitor = load(m_combat, *this);
+    monitor.build();
+    return monitor;
+}
+frmCombat &Program::combatWindow() { return load(m_combat, *this); }
 frmWeap &Program::weap() { return load(m_weap, *this); }
 frmThaum &Program::thaum() { return load(m_thaum, *this); }
 frmNecro &Program::necro() { return load(m_necro, *this); }

@@ -45,6 +45,9 @@ public:
     frmAbout &about();
     frmHelp &help();
     frmCombat &combat();
+    // The Monitor loaded, its controls built only when it is first shown or used: what start-up
+    // gives it (its place, background and colours) is kept for them.
+    frmCombat &combatWindow();
     frmWeap &weap();
     frmThaum &thaum();
     frmNecro &necro();

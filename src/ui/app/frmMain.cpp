@@ -173,7 +173,7 @@ void frmMain::loadStep(int step)
         SetDownColors();
         break;
     case 13:
-        P.combat().hide();
+        P.combatWindow().hide();
         DoEvents();
         break;
     case 14:
@@ -245,7 +245,7 @@ void frmMain::Form_Resize()
         // bring them back.
         if (P.isLoaded(&P.weap()))
             P.weap().hide();
-        P.combat().hide();
+        P.combatWindow().hide();
         P.necro().hide();
         P.thaum().hide();
         return;

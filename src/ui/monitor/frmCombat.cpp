@@ -101,7 +101,12 @@ frmCombat::frmCombat(Program &program, QWidget *parent)
     resize(twips(kWidthTwips), twips(kHeightTwips));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
     setWindowBackColor(this, kBlack);
+}
 
+void frmCombat::build()
+{
+    if (built())
+        return;
     buildGrid();
 
     lbl[3] = new QLabel(QStringLiteral("Last Roll:"), this);
@@ -139,6 +144,10 @@ frmCombat::frmCombat(Program &program, QWidget *parent)
     m_quiet = false;
     Frame1->move(0, 0);
     Image1->move(-1, -1);
+
+    Image1->setPixmap(m_background);
+    for (const auto &[index, color] : m_colors)
+        giveColor(index, color);
 }
 
 frmCombat::~frmCombat() = default;
@@ -259,7 +268,34 @@ void frmCombat::setBackgroundPicture(const QPixmap &picture)
     QPalette pal = palette();
     pal.setBrush(QPalette::Window, picture.isNull() ? QBrush(vbColor(kBlack)) : QBrush(picture.scaled(size())));
     setPalette(pal);
-    Image1->setPixmap(picture);
+    m_background = picture;
+    if (built())
+        Image1->setPixmap(picture);
+}
+
+void frmCombat::applyColor(int index, qint32 color)
+{
+    std::erase_if(m_colors, [index](const auto &given) { return given.first == index; });
+    m_colors.emplace_back(index, color);
+    if (built())
+        giveColor(index, color);
+}
+
+void frmCombat::giveColor(int index, qint32 color)
+{
+    if (index == 0) {
+        setForeColor(Label2, color);
+        setForeColor(Text2, color);
+        setForeColor(lbl[3], color);
+        setForeColor(Label3, color);
+        for (QLabel *label : Label1)
+            if (label)
+                setForeColor(label, color);
+        Grd->setForeColor(color);
+    } else if (index == 1) {
+        Grd->setForeColorFixed(color);
+        setForeColor(Text2, color);
+    }
 }
 
 void frmCombat::Cleargrd()
@@ -430,6 +466,13 @@ void frmCombat::cmdHist_Click()
 QString frmCombat::text2() const
 {
     return Text2->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void frmCombat::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
 }
 
 void frmCombat::reject() { }
