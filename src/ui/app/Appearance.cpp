@@ -152,8 +152,8 @@ void frmMain::ApplyBackground()
     givePanelPicture(sheet.frT[6], scaled);
     for (int page : {3, 2, 4, 0, 1, 5})
         givePanelPicture(sheet.frT[size_t(page)], scaled);
-    P.html().setBackgroundPicture(picture);
-    P.help().setBackgroundPicture(picture);
+    P.htmlWindow().setBackgroundPicture(picture);
+    P.helpWindow().setBackgroundPicture(picture);
     P.thaum().setBackgroundPicture(picture);
     P.necro().setBackgroundPicture(picture);
     givePanelPicture(combat.Frame10, scaled);
@@ -176,8 +176,8 @@ void frmMain::SetDownColors()
     setDownPicture(roller.chkShow, pressed);
     for (QRadioButton *option : sheet.optA)
         setDownPicture(option, pressed);
-    for (QCheckBox *box : P.html().Check1)
-        setDownPicture(box, pressed);
+    // The HTML settings window's boxes take it from chkShow as they are built.
+    P.htmlWindow();
     setDownPicture(roller.chkWP, pressed);
     setDownPicture(roller.Record, pressed);
     setDownPicture(roller.Check1[0], pressed);
@@ -231,8 +231,7 @@ void frmMain::Colors(int index)
             foreColor(name, c);
         for (QComboBox *level : sheet.Combo1)
             foreColor(level, c);
-        for (QLabel *label : P.html().Label1)
-            foreColor(label, c);
+        P.htmlWindow().applyTextColor(c);
         for (QRadioButton *option : sheet.optA)
             captionColor(option, c);
         for (QRadioButton *option : roller.optHealth)

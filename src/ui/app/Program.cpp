@@ -69,7 +69,13 @@ Program::~Program()
 frmMain &Program::main() { return load(m_main, *this); }
 frmSplash &Program::splash() { return load(m_splash, *this); }
 frmAbout &Program::about() { return load(m_about, *this); }
-frmHelp &Program::help() { return load(m_help, *this); }
+frmHelp &Program::help()
+{
+    frmHelp &window = load(m_help, *this);
+    window.build();
+    return window;
+}
+frmHelp &Program::helpWindow() { return load(m_help, *this); }
 frmCombat &Program::combat()
 {
     frmCombat &monitor = load(m_combat, *this);
@@ -82,7 +88,13 @@ frmThaum &Program::thaum() { return load(m_thaum, *this); }
 frmNecro &Program::necro() { return load(m_necro, *this); }
 frmBench &Program::bench() { return load(m_bench, *this); }
 frmSpec &Program::specialty() { return load(m_spec, *this); }
-frmHTML &Program::html() { return load(m_html, *this); }
+frmHTML &Program::html()
+{
+    frmHTML &window = load(m_html, *this);
+    window.build();
+    return window;
+}
+frmHTML &Program::htmlWindow() { return load(m_html, *this); }
 frmHist &Program::hist() { return load(m_hist, *this); }
 
 bool Program::isLoaded(const QObject *window) const

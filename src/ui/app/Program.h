@@ -54,6 +54,10 @@ public:
     frmBench &bench();
     frmSpec &specialty();
     frmHTML &html();
+    // The HTML settings window and the help window loaded, their controls built only when first
+    // shown or used.
+    frmHTML &htmlWindow();
+    frmHelp &helpWindow();
     frmHist &hist();
 
     bool isLoaded(const QObject *window) const;

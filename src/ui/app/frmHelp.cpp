@@ -23,6 +23,16 @@ frmHelp::frmHelp(Program &program, QWidget *parent)
     setModal(true);
     resize(twips(5412), twips(2748));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 7.8, true));
+    // Form_Load: the main window's background picture becomes this window's background.
+    setBackgroundPicture(P.main().backgroundPicture());
+    if (QWidget *owner = parentWidget() ? parentWidget() : &P.main())
+        move(owner->geometry().center() - rect().center());
+}
+
+void frmHelp::build()
+{
+    if (Text1)
+        return;
     Text1 = new QPlainTextEdit(this);
     setTwipsGeometry(Text1, 60, 90, 5295, 2175);
     Text1->setFont(designFont(QStringLiteral("Verdana"), 8.4));
@@ -37,10 +47,13 @@ frmHelp::frmHelp(Program &program, QWidget *parent)
     cmdOK->setFont(designFont(QStringLiteral("MS Sans Serif"), 9.6, true));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     ControlEvents::on(Text1).gotFocus = [this] { cmdOK->setFocus(); };
-    // Form_Load: the main window's background picture becomes this window's background.
-    setBackgroundPicture(P.main().backgroundPicture());
-    if (QWidget *owner = parentWidget() ? parentWidget() : &P.main())
-        move(owner->geometry().center() - rect().center());
+}
+
+void frmHelp::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
 }
 
 void frmHelp::setBackgroundPicture(const QPixmap &picture)

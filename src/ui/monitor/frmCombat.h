@@ -29,6 +29,7 @@ class frmCombat : public QDialog
 {
     Q_OBJECT
 public:
+    void setVisible(bool visible) override; // shown, the window has its controls
     explicit frmCombat(Program &program, QWidget *parent = nullptr);
     ~frmCombat() override;
 
@@ -86,7 +87,6 @@ public:
     static QString helpText();
 
 protected:
-    void setVisible(bool visible) override; // shown, the window has its controls
     void reject() override; // no control box: Escape does not hide it
     void closeEvent(QCloseEvent *event) override;
 

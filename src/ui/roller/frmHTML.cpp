@@ -48,6 +48,14 @@ frmHTML::frmHTML(Program &program, QWidget *parent) : QDialog(parent), P(program
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twips(6660), twips(3396));
+    // The main window's background, as the window loads.
+    setBackgroundPicture(P.main().backgroundPicture());
+}
+
+void frmHTML::build()
+{
+    if (built())
+        return;
 
     auto label = [this](int i, const QString &text, int left, int top, int width, Qt::Alignment align) {
         Label1[size_t(i)] = new QLabel(text, this);
@@ -101,9 +109,26 @@ frmHTML::frmHTML(Program &program, QWidget *parent) : QDialog(parent), P(program
     setTwipsGeometry(cmdOK, 5385, 2985, 870, 315);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-    // The main window's background, as the window loads.
-    setBackgroundPicture(P.main().backgroundPicture());
+    if (m_textColorGiven)
+        applyTextColor(m_textColor);
     Form_Load();
+}
+
+void frmHTML::applyTextColor(qint32 color)
+{
+    m_textColorGiven = true;
+    m_textColor = color;
+    if (!built())
+        return;
+    for (QLabel *label : Label1)
+        setForeColor(label, color);
+}
+
+void frmHTML::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
 }
 
 void frmHTML::setBackgroundPicture(const QPixmap &picture)

@@ -284,9 +284,9 @@ private slots:
         f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWith(QString(), kText, kHigh, kInput));
         f.start();
         frmMain &w = f.program->main();
-        frmHTML *html = frmHTML::loaded();
-        QVERIFY(html);
+        QVERIFY(frmHTML::loaded());
         QVERIFY(f.program->helpIfLoaded());
+        frmHTML *html = &f.program->html();
         QVERIFY(!f.program->helpIfLoaded()->palette().brush(QPalette::Window).texture().isNull());
         QCOMPARE(html->palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
         for (QLabel *label : html->Label1)
