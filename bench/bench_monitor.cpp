@@ -15,6 +15,7 @@
 #include "ui/platform/Services.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -185,22 +186,29 @@ void BM_MonitorOneCharacter(benchmark::State &state)
 }
 BENCHMARK(BM_MonitorOneCharacter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-// What a double-click in the Roll History does: one roll into a Monitor that follows 50 characters.
+// What a double-click in the Roll History does: one roll into a Monitor that follows 50 (or more)
+// characters.
 void BM_ReloadOneRoll(benchmark::State &state)
 {
     MonitorWindow &window = monitorWindow();
     frmCombat &mon = window.program->combat();
+    const int characters = int(state.range(0));
     mon.Cleargrd();
     mon.Rows.clearAll();
-    window.clip->content = codes(50);
+    window.clip->content = codes(characters, std::max(characters, kCodes));
     mon.DropRolls();
-    window.clip->content = rollCode(7, QDateTime(QDate(2026, 1, 2), QTime(9, 0, 0)), characterNumber(25), kResult);
+    window.clip->content
+        = rollCode(7, QDateTime(QDate(2026, 1, 2), QTime(9, 0, 0)), characterNumber(characters / 2), kResult);
     for (auto _ : state) {
         mon.DropRolls();
         QApplication::processEvents();
     }
+    if (mon.Grd->Rows() != characters + 2)
+        state.SkipWithError("the roll did not go to its character's row");
+    mon.Cleargrd();
+    mon.Rows.clearAll();
 }
-BENCHMARK(BM_ReloadOneRoll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReloadOneRoll)->Arg(50)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenTheRollHistory(benchmark::State &state)
 {
@@ -224,6 +232,6 @@ void BM_OpenTheRollHistory(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
-BENCHMARK(BM_OpenTheRollHistory)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTheRollHistory)->Arg(500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

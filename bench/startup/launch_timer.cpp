@@ -35,6 +35,12 @@ std::string windowTitle(Display *display, Window window)
     return title;
 }
 
+// A window may be gone by the time its title is asked for (the splash): that is no error here.
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
 int usage()
 {
     std::fprintf(stderr, "usage: launch_timer [--map TITLE] -- PROGRAM [ARGS...]\n");
@@ -66,6 +72,7 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "launch_timer: no X display\n");
             return 2;
         }
+        XSetErrorHandler(ignoreErrors);
         XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
         XSync(display, False);
     }
