@@ -33,7 +33,7 @@ RollCodeInput characterNumber(int i)
     in.name = QStringLiteral("Character number %1").arg(i);
     in.generation = QString::number(8 + i % 6);
     in.clan = QStringLiteral(" Brujah");
-    in.charKey = QStringLiteral("2026010112%1").arg(i, 4, 10, QLatin1Char('0'));
+    in.charKey = QStringLiteral("20260101%1").arg(i, 6, 10, QLatin1Char('0'));
     in.charAge = 20 + i;
     in.benchPoints = 245;
     in.totalPoints = 200 + i % 100;
@@ -134,31 +134,11 @@ MonitorWindow &monitorWindow()
     return window;
 }
 
-void BM_FillTheMonitorsGrid(benchmark::State &state)
+// `count` roll codes of `characters` characters in one text handed to the Monitor's empty grid.
+void monitorCodes(benchmark::State &state, int characters, int count = kCodes)
 {
     MonitorWindow &window = monitorWindow();
     frmCombat &mon = window.program->combat();
-    window.clip->content = codes(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        mon.Cleargrd();
-        mon.Rows.clearAll();
-        state.ResumeTiming();
-        mon.DropRolls();
-        QApplication::processEvents(); // the one repaint
-        if (mon.Grd->Rows() != int(state.range(0)) + 2)
-            state.SkipWithError("the rows are not filled");
-    }
-}
-BENCHMARK(BM_FillTheMonitorsGrid)->Arg(1)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
-
-// N roll codes in one text handed to the Monitor's grid: of N characters (N rows), or all of one
-// character (one row, updated N times).
-void monitorCodes(benchmark::State &state, int characters)
-{
-    MonitorWindow &window = monitorWindow();
-    frmCombat &mon = window.program->combat();
-    const int count = int(state.range(0));
     window.clip->content = codes(characters, count);
     for (auto _ : state) {
         state.PauseTiming();
@@ -174,15 +154,22 @@ void monitorCodes(benchmark::State &state, int characters)
     window.clip->content.clear();
 }
 
-void BM_MonitorDistinctCharacters(benchmark::State &state)
+void BM_FillTheMonitorsGrid(benchmark::State &state)
 {
     monitorCodes(state, int(state.range(0)));
+}
+BENCHMARK(BM_FillTheMonitorsGrid)->Arg(1)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// N roll codes: of N characters (N rows), or all of one character (one row, updated N times).
+void BM_MonitorDistinctCharacters(benchmark::State &state)
+{
+    monitorCodes(state, int(state.range(0)), int(state.range(0)));
 }
 BENCHMARK(BM_MonitorDistinctCharacters)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void BM_MonitorOneCharacter(benchmark::State &state)
 {
-    monitorCodes(state, 1);
+    monitorCodes(state, 1, int(state.range(0)));
 }
 BENCHMARK(BM_MonitorOneCharacter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 

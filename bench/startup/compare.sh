@@ -4,7 +4,8 @@
 # For each build folder (a Release build is what the figures are about) and each run, in an order
 # that turns every run: the start-up probe and the bare window, each to its exit after the first
 # paint of its main window (time and peak RSS); then the program itself and the bare window, from
-# exec to their main window mapped. Prints the medians and the ratios to the bare window.
+# exec to their main window mapped. Prints the medians and the ratios to the bare window, whose runs
+# are pooled over every build folder given (the bare window does not change with the program).
 set -euo pipefail
 runs=20
 if [ "${1:-}" = "-n" ]; then runs=$2; shift 2; fi
@@ -47,10 +48,11 @@ done
 median() { # file, column
   sort -g -k"$2","$2" "$1" | awk -v c="$2" '{ v[NR] = $c } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
+cat "$out"/*.bare >"$out/all.bare"
+cat "$out"/*.baremap >"$out/all.baremap"
+b=$(median "$out/all.bare" 1); br=$(median "$out/all.bare" 2); bm=$(median "$out/all.baremap" 1)
 for i in "${!builds[@]}"; do
-  p=$(median "$out/$i.probe" 1); b=$(median "$out/$i.bare" 1)
-  pr=$(median "$out/$i.probe" 2); br=$(median "$out/$i.bare" 2)
-  m=$(median "$out/$i.program" 1); bm=$(median "$out/$i.baremap" 1)
+  p=$(median "$out/$i.probe" 1); pr=$(median "$out/$i.probe" 2); m=$(median "$out/$i.program" 1)
   echo "${builds[$i]} ($runs runs, medians)"
   awk -v p="$p" -v b="$b" -v pr="$pr" -v br="$br" -v m="$m" -v bm="$bm" 'BEGIN {
     printf "  start-up probe to first paint  %8.1f ms   bare window %8.1f ms   ratio %.2f\n", p, b, p / b
