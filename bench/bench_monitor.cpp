@@ -15,6 +15,7 @@
 #include "ui/platform/Services.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -32,7 +33,7 @@ RollCodeInput characterNumber(int i)
     in.name = QStringLiteral("Character number %1").arg(i);
     in.generation = QString::number(8 + i % 6);
     in.clan = QStringLiteral(" Brujah");
-    in.charKey = QStringLiteral("2026010112%1").arg(i, 4, 10, QLatin1Char('0'));
+    in.charKey = QStringLiteral("20260101%1").arg(i, 6, 10, QLatin1Char('0'));
     in.charAge = 20 + i;
     in.benchPoints = 245;
     in.totalPoints = 200 + i % 100;
@@ -46,13 +47,13 @@ RollCodeInput characterNumber(int i)
 const QString kResult
     = QStringLiteral("Dexterity + Stealth (6 dice) Diff 6\r\nRolled: 3 7 8 10 1 6\r\n = 2 Successes\r\n");
 
-// 500 codes of `characters` characters in one text.
-QString codes(int characters)
+// `count` codes (500 unless given) of `characters` characters in one text.
+QString codes(int characters, int count = kCodes)
 {
     QString text;
     const QDateTime when(QDate(2026, 1, 1), QTime(12, 0, 0));
-    for (int i = 0; i < kCodes; ++i)
-        text += rollCode(qint16(i + 1), when.addSecs(i), characterNumber(i % characters), kResult);
+    for (int i = 0; i < count; ++i)
+        text += rollCode(qint16(i % 30000 + 1), when.addSecs(i), characterNumber(i % characters), kResult);
     return text;
 }
 
@@ -133,11 +134,12 @@ MonitorWindow &monitorWindow()
     return window;
 }
 
-void BM_FillTheMonitorsGrid(benchmark::State &state)
+// `count` roll codes of `characters` characters in one text handed to the Monitor's empty grid.
+void monitorCodes(benchmark::State &state, int characters, int count = kCodes)
 {
     MonitorWindow &window = monitorWindow();
     frmCombat &mon = window.program->combat();
-    window.clip->content = codes(int(state.range(0)));
+    window.clip->content = codes(characters, count);
     for (auto _ : state) {
         state.PauseTiming();
         mon.Cleargrd();
@@ -145,28 +147,55 @@ void BM_FillTheMonitorsGrid(benchmark::State &state)
         state.ResumeTiming();
         mon.DropRolls();
         QApplication::processEvents(); // the one repaint
-        if (mon.Grd->Rows() != int(state.range(0)) + 2)
+        if (mon.Grd->Rows() != characters + 2)
             state.SkipWithError("the rows are not filled");
     }
+    state.SetItemsProcessed(state.iterations() * count);
+    window.clip->content.clear();
+}
+
+void BM_FillTheMonitorsGrid(benchmark::State &state)
+{
+    monitorCodes(state, int(state.range(0)));
 }
 BENCHMARK(BM_FillTheMonitorsGrid)->Arg(1)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// What a double-click in the Roll History does: one roll into a Monitor that follows 50 characters.
+// N roll codes: of N characters (N rows), or all of one character (one row, updated N times).
+void BM_MonitorDistinctCharacters(benchmark::State &state)
+{
+    monitorCodes(state, int(state.range(0)), int(state.range(0)));
+}
+BENCHMARK(BM_MonitorDistinctCharacters)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_MonitorOneCharacter(benchmark::State &state)
+{
+    monitorCodes(state, 1, int(state.range(0)));
+}
+BENCHMARK(BM_MonitorOneCharacter)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What a double-click in the Roll History does: one roll into a Monitor that follows 50 (or more)
+// characters.
 void BM_ReloadOneRoll(benchmark::State &state)
 {
     MonitorWindow &window = monitorWindow();
     frmCombat &mon = window.program->combat();
+    const int characters = int(state.range(0));
     mon.Cleargrd();
     mon.Rows.clearAll();
-    window.clip->content = codes(50);
+    window.clip->content = codes(characters, std::max(characters, kCodes));
     mon.DropRolls();
-    window.clip->content = rollCode(7, QDateTime(QDate(2026, 1, 2), QTime(9, 0, 0)), characterNumber(25), kResult);
+    window.clip->content
+        = rollCode(7, QDateTime(QDate(2026, 1, 2), QTime(9, 0, 0)), characterNumber(characters / 2), kResult);
     for (auto _ : state) {
         mon.DropRolls();
         QApplication::processEvents();
     }
+    if (mon.Grd->Rows() != characters + 2)
+        state.SkipWithError("the roll did not go to its character's row");
+    mon.Cleargrd();
+    mon.Rows.clearAll();
 }
-BENCHMARK(BM_ReloadOneRoll)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReloadOneRoll)->Arg(50)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenTheRollHistory(benchmark::State &state)
 {
@@ -190,6 +219,6 @@ void BM_OpenTheRollHistory(benchmark::State &state)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
-BENCHMARK(BM_OpenTheRollHistory)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTheRollHistory)->Arg(500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,8 +1,10 @@
-// A bare Qt main window of the same size, shown and quit once painted: the yardstick for start-up.
+// A bare Qt main window of the same size, shown and quit after its first paint: the yardstick for
+// start-up.
+#include "FirstPaint.h"
+
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -11,7 +13,7 @@ int main(int argc, char **argv)
     w.setWindowTitle(QStringLiteral("Bare window"));
     w.menuBar()->addMenu(QStringLiteral("&File"));
     w.resize(597, 443);
+    QuitAfterFirstPaint quit;
     w.show();
-    QTimer::singleShot(0, &app, &QCoreApplication::quit);
     return app.exec();
 }

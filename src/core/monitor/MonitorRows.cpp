@@ -33,12 +33,18 @@ constexpr qsizetype kKeyedRecordLength = 146;
 constexpr qsizetype kUnkeyedRecordLength = 132;
 
 // The row of a key: the first character row that holds it, or a new row before the blank last one.
-int characterRow(MonitorGrid &grid, const QString &key)
+// The index names the row; a grid changed behind it (laid out again) is searched row by row.
+int characterRow(MonitorGrid &grid, const MonitorRows &rows, const QString &key)
 {
     const int last = grid.rows() - 2;
-    for (int r = 1; r <= last; ++r) {
-        if (grid.text(r, kColKey) == key)
-            return r;
+    const int indexed = rows.rowOfKey(key);
+    if (indexed >= 1 && indexed <= last && grid.text(indexed, kColKey) == key)
+        return indexed;
+    if (indexed >= 0) {
+        for (int r = 1; r <= last; ++r) {
+            if (grid.text(r, kColKey) == key)
+                return r;
+        }
     }
     grid.addRow();
     int r = grid.rows() - 2;
@@ -53,7 +59,7 @@ int characterRow(MonitorGrid &grid, const QString &key)
 // Fills the row of a state record and returns it.
 int fillState(MonitorGrid &grid, MonitorRows &rows, const MonitorState &s)
 {
-    const int row = characterRow(grid, s.key);
+    const int row = characterRow(grid, rows, s.key);
     grid.setText(row, kColKey, s.key);
     grid.setText(row, kColScore, plainNumber(s.total));
     grid.setText(row, kColWP, plainNumber(s.wpLeft));
@@ -63,8 +69,8 @@ int fillState(MonitorGrid &grid, MonitorRows &rows, const MonitorState &s)
     grid.setBackColor(row, kColHealthColor, health.color);
     grid.setText(row, kColHealth, health.text);
     grid.setText(row, kColScoreText, s.scoreText);
+    rows.setKey(row, s.key);
     MonitorRowValues &values = rows.at(row);
-    values.RowKey = s.key;
     values.RowRollNo = s.rollNumber;
     grid.setText(row, kColRollNo, plainNumber(s.rollNumber) + QLatin1StringView("   "));
     OpponentStat(grid, rows, row, s.scoreText);
@@ -121,10 +127,34 @@ const MonitorRowValues &MonitorRows::value(int row) const
     return row >= 0 && size_t(row) < m_rows.size() ? m_rows[size_t(row)] : none;
 }
 
+void MonitorRows::setKey(int row, const QString &key)
+{
+    MonitorRowValues &values = at(row);
+    unindex(std::max(row, 0));
+    values.RowKey = key;
+    m_keyRows.insert(key, std::max(row, 0));
+}
+
+int MonitorRows::rowOfKey(const QString &key) const
+{
+    return m_keyRows.value(key, -1);
+}
+
+void MonitorRows::unindex(int row)
+{
+    if (row < 0 || size_t(row) >= m_rows.size())
+        return;
+    const auto it = m_keyRows.constFind(m_rows[size_t(row)].RowKey);
+    if (it != m_keyRows.cend() && it.value() == row)
+        m_keyRows.erase(it);
+}
+
 void MonitorRows::clear(int row)
 {
-    if (row >= 0 && size_t(row) < m_rows.size())
+    if (row >= 0 && size_t(row) < m_rows.size()) {
+        unindex(row);
         m_rows[size_t(row)] = MonitorRowValues();
+    }
 }
 
 void MonitorRows::moveUp(int from)
@@ -132,8 +162,13 @@ void MonitorRows::moveUp(int from)
     if (from < 1)
         return;
     if (size_t(from) < m_rows.size()) {
-        at(from - 1) = std::move(m_rows[size_t(from)]);
+        clear(from - 1);
+        const QString key = m_rows[size_t(from)].RowKey;
+        const bool indexed = m_keyRows.value(key, -1) == from;
+        m_rows[size_t(from - 1)] = std::move(m_rows[size_t(from)]);
         m_rows[size_t(from)] = MonitorRowValues();
+        if (indexed)
+            m_keyRows.insert(key, from - 1);
     } else {
         clear(from - 1);
     }

@@ -6,6 +6,7 @@
 // MonitorGrid.
 #pragma once
 
+#include <QHash>
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
@@ -64,8 +65,7 @@ public:
     virtual void setBackColor(int row, int col, qint32 color) = 0;
 };
 
-// The grid's cells as plain values: the window reads its grid into one, lets the reader or the
-// removal work on it, and writes back only what changed, so its view follows in one step.
+// The grid's cells as plain values, for a Monitor without a window.
 class MonitorTable : public MonitorGrid
 {
 public:
@@ -109,19 +109,31 @@ struct MonitorRowValues
     float RowRatio = 0; // total / benchmark
 };
 
-// The per-row values by grid row; they grow with the grid, so every row keeps its values.
+// The per-row values by grid row; they grow with the grid, so every row keeps its values. The
+// rows' character keys are also indexed, key to row, so that the reader finds a character's row
+// without walking the grid.
 class MonitorRows
 {
 public:
     MonitorRowValues &at(int row); // grows as needed; row >= 0
     const MonitorRowValues &value(int row) const; // empty values for a row never kept
+    // RowKey of a row, kept in the index; set it only through here.
+    void setKey(int row, const QString &key);
+    // The row whose RowKey is the key, or -1.
+    int rowOfKey(const QString &key) const;
     void clear(int row);
     // Row `from` takes the place of row from - 1; row `from` is emptied.
     void moveUp(int from);
-    void clearAll() { m_rows.clear(); }
+    void clearAll()
+    {
+        m_rows.clear();
+        m_keyRows.clear();
+    }
 
 private:
+    void unindex(int row);
     std::vector<MonitorRowValues> m_rows;
+    QHash<QString, int> m_keyRows;
 };
 
 // The 146-digit state record of a code as the Monitor reads it, by fixed positions. Positions past

@@ -55,13 +55,36 @@ void giveWindowPicture(QWidget *window, const QPixmap &picture)
     window->setAutoFillBackground(true);
 }
 
+// The picture scaled to the sizes of the panels and pages that show it: one copy a size, made
+// when a panel of that size first asks for it.
+class ScaledPictures
+{
+public:
+    explicit ScaledPictures(const QPixmap &picture)
+        : m_picture(picture)
+    {
+    }
+    const QPixmap &at(const QSize &size)
+    {
+        for (const auto &[s, scaled] : m_scaled)
+            if (s == size)
+                return scaled;
+        m_scaled.emplace_back(size, m_picture.scaled(size));
+        return m_scaled.back().second;
+    }
+
+private:
+    QPixmap m_picture;
+    std::vector<std::pair<QSize, QPixmap>> m_scaled;
+};
+
 // A panel or page is covered by the picture from edge to edge.
-void givePanelPicture(QWidget *panel, const QPixmap &picture)
+void givePanelPicture(QWidget *panel, ScaledPictures &pictures)
 {
     if (!panel)
         return;
     QPalette pal = panel->palette();
-    pal.setBrush(QPalette::Window, QBrush(picture.scaled(panel->size())));
+    pal.setBrush(QPalette::Window, QBrush(pictures.at(panel->size())));
     panel->setPalette(pal);
     panel->setAutoFillBackground(true);
 }
@@ -119,24 +142,22 @@ void frmMain::ApplyBackground()
         return;
     }
     Image1->setPixmap(picture);
+    ScaledPictures scaled(picture);
 
     giveWindowPicture(&P.specialty(), picture);
     giveWindowPicture(client, picture);
-    P.combat().setBackgroundPicture(picture);
+    P.combatWindow().setBackgroundPicture(picture);
     giveWindowPicture(&P.bench(), picture);
-    givePanelPicture(combat.Frame5, picture);
-    givePanelPicture(sheet.frT[6], picture);
+    givePanelPicture(combat.Frame5, scaled);
+    givePanelPicture(sheet.frT[6], scaled);
     for (int page : {3, 2, 4, 0, 1, 5})
-        givePanelPicture(sheet.frT[size_t(page)], picture);
-    // The HTML settings and help windows take the picture when they load; only loaded ones get it.
-    if (frmHTML *html = frmHTML::loaded())
-        giveWindowPicture(html, picture);
-    if (frmHelp *help = P.helpIfLoaded())
-        giveWindowPicture(help, picture);
+        givePanelPicture(sheet.frT[size_t(page)], scaled);
+    P.htmlWindow().setBackgroundPicture(picture);
+    P.helpWindow().setBackgroundPicture(picture);
     P.thaum().setBackgroundPicture(picture);
     P.necro().setBackgroundPicture(picture);
-    givePanelPicture(combat.Frame10, picture);
-    givePanelPicture(combat.fraCombat, picture);
+    givePanelPicture(combat.Frame10, scaled);
+    givePanelPicture(combat.fraCombat, scaled);
     giveWindowPicture(&P.weap(), picture);
     for (QRadioButton *option : sheet.optA)
         setNormalPicture(option, picture);
@@ -155,9 +176,8 @@ void frmMain::SetDownColors()
     setDownPicture(roller.chkShow, pressed);
     for (QRadioButton *option : sheet.optA)
         setDownPicture(option, pressed);
-    if (frmHTML *html = frmHTML::loaded())
-        for (QCheckBox *box : html->Check1)
-            setDownPicture(box, pressed);
+    // The HTML settings window's boxes take it from chkShow as they are built.
+    P.htmlWindow();
     setDownPicture(roller.chkWP, pressed);
     setDownPicture(roller.Record, pressed);
     setDownPicture(roller.Check1[0], pressed);
@@ -190,7 +210,7 @@ void frmMain::Colors(int index)
     // on black.
     const qint32 c = M.ColorRead[size_t(index)] ? M.ColorTable[size_t(index)] : kDesignColors[size_t(index)];
     frmWeap &weap = P.weap();
-    frmCombat &monitor = P.combat();
+    frmCombat &monitor = P.combatWindow();
 
     if (index == 0) {
         for (GridView *grid : weap.LstFire)
@@ -211,23 +231,15 @@ void frmMain::Colors(int index)
             foreColor(name, c);
         for (QComboBox *level : sheet.Combo1)
             foreColor(level, c);
-        if (frmHTML *html = frmHTML::loaded())
-            for (QLabel *label : html->Label1)
-                foreColor(label, c);
+        P.htmlWindow().applyTextColor(c);
         for (QRadioButton *option : sheet.optA)
             captionColor(option, c);
         for (QRadioButton *option : roller.optHealth)
             captionColor(option, c);
-        foreColor(monitor.Label2, c);
-        foreColor(monitor.Text2, c);
-        foreColor(monitor.lbl[3], c);
-        foreColor(monitor.Label3, c);
-        for (QLabel *label : monitor.Label1)
-            foreColor(label, c);
+        monitor.applyColor(0, c);
         foreColor(roller.cmbBP1, c);
         for (QLineEdit *name : sheet.TxtS)
             foreColor(name, c);
-        monitor.Grd->setForeColor(c);
         foreColor(sheet.Label4[0], c);
         foreColor(sheet.Label4[1], c);
         foreColor(roller.Text2, c);
@@ -240,13 +252,12 @@ void frmMain::Colors(int index)
         for (QComboBox *level : sheet.Combo1)
             foreColor(level, c);
         foreColor(roller.cmbBP1, c);
-        monitor.Grd->setForeColorFixed(c);
+        monitor.applyColor(1, c);
         foreColor(combat.lblClip, c);
         foreColor(combat.lblRate, c);
         foreColor(combat.Label6_2, c);
         foreColor(combat.list3, c);
         foreColor(combat.list4, c);
-        foreColor(monitor.Text2, c);
         for (GridView *grid : weap.LstFire)
             grid->setForeColorFixed(c);
     } else {

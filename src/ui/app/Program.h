@@ -45,12 +45,19 @@ public:
     frmAbout &about();
     frmHelp &help();
     frmCombat &combat();
+    // The Monitor loaded, its controls built only when it is first shown or used: what start-up
+    // gives it (its place, background and colours) is kept for them.
+    frmCombat &combatWindow();
     frmWeap &weap();
     frmThaum &thaum();
     frmNecro &necro();
     frmBench &bench();
     frmSpec &specialty();
     frmHTML &html();
+    // The HTML settings window and the help window loaded, their controls built only when first
+    // shown or used.
+    frmHTML &htmlWindow();
+    frmHelp &helpWindow();
     frmHist &hist();
 
     bool isLoaded(const QObject *window) const;

@@ -35,6 +35,16 @@ frmHelp::frmHelp(Program &program, QWidget *parent)
     setModal(true);
     resize(twips(kWidth), twips(kHeight));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 7.8, true));
+    // Form_Load: the main window's background picture becomes this window's background.
+    setBackgroundPicture(P.main().backgroundPicture());
+    if (QWidget *owner = parentWidget() ? parentWidget() : &P.main())
+        move(owner->geometry().center() - rect().center());
+}
+
+void frmHelp::build()
+{
+    if (Text1)
+        return;
     Text1 = new QPlainTextEdit(this);
     setTwipsGeometry(Text1, kTextLeft, kTextTop, kTextWidth, kTextHeight);
     Text1->setFont(designFont(QStringLiteral("Verdana"), 8.4));
@@ -51,15 +61,23 @@ frmHelp::frmHelp(Program &program, QWidget *parent)
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
     connect(Text1, &QPlainTextEdit::textChanged, this, [this] { fitText(); });
     ControlEvents::on(Text1).gotFocus = [this] { cmdOK->setFocus(); };
-    // Form_Load: the main window's background picture becomes this window's background.
-    if (const QPixmap bg = P.main().backgroundPicture(); !bg.isNull()) {
-        QPalette pal = palette();
-        pal.setBrush(QPalette::Window, QBrush(bg.scaled(size())));
-        setPalette(pal);
-        setAutoFillBackground(true);
-    }
-    if (QWidget *owner = parentWidget() ? parentWidget() : &P.main())
-        move(owner->geometry().center() - rect().center());
+}
+
+void frmHelp::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
+}
+
+void frmHelp::setBackgroundPicture(const QPixmap &picture)
+{
+    if (picture.isNull())
+        return;
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(picture.scaled(size())));
+    setPalette(pal);
+    setAutoFillBackground(true);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class QPixmap;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -15,10 +16,15 @@ class frmHelp : public QDialog
 {
     Q_OBJECT
 public:
+    void setVisible(bool visible) override; // shown, the window has its controls
     explicit frmHelp(Program &program, QWidget *parent = nullptr);
+    // Builds the window's controls, once; the program does it when the window is first used.
+    void build();
     QPlainTextEdit *Text1 = nullptr;
     QPushButton *cmdOK = nullptr;
     void cmdOK_Click();
+    // The window's background: the main window's picture, scaled to the window.
+    void setBackgroundPicture(const QPixmap &picture);
 
 private:
     void fitText();

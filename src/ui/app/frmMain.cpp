@@ -176,7 +176,7 @@ void frmMain::loadStep(int step)
         SetDownColors();
         break;
     case 13:
-        P.combat().hide();
+        P.combatWindow().hide();
         DoEvents();
         break;
     case 14:
@@ -246,7 +246,7 @@ void frmMain::Form_Resize()
         // bring them back.
         if (P.isLoaded(&P.weap()))
             P.weap().hide();
-        P.combat().hide();
+        P.combatWindow().hide();
         P.necro().hide();
         P.thaum().hide();
         return;

@@ -89,7 +89,7 @@ void frmMain::ReadSettings()
         case 2:
             return P.thaum();
         case 3:
-            return P.combat();
+            return P.combatWindow();
         default:
             return P.necro();
         }
@@ -162,7 +162,7 @@ void frmMain::SaveSettings()
     Settings s;
     s.drive = files.drvlist;
     s.folder = files.Dirlist;
-    const QWidget *windows[5] = { this, &P.weap(), &P.thaum(), &P.combat(), &P.necro() };
+    const QWidget *windows[5] = { this, &P.weap(), &P.thaum(), &P.combatWindow(), &P.necro() };
     for (int i = 0; i < 5; ++i) {
         s.windowEdges[size_t(2 * i)] = toTwips(windows[i]->x());
         s.windowEdges[size_t(2 * i + 1)] = toTwips(windows[i]->y());

@@ -236,8 +236,9 @@ bool FilesPart::applySheet(const ChrReadResult &read)
         DoEvents();
         AssignWeapons(w);
         // The HTML settings window takes HtmlPost 0..4 (trimmed) into its boxes and ticks its three
-        // boxes where HtmlPost 5..7 is not empty; it reads them itself each time it loads.
-        if (frmHTML *html = frmHTML::loaded())
+        // boxes where HtmlPost 5..7 is not empty; it reads them itself each time it loads, and when
+        // its controls are built.
+        if (frmHTML *html = frmHTML::loaded(); html && html->built())
             html->Form_Load();
     }
 

@@ -35,41 +35,26 @@ constexpr int kGridWidth = kWidthTwips - kGridLeft - 45;
 constexpr int kClearLeft = 45;
 constexpr int kClearWidth = 420;
 
-// The reader and the removal work on the grid's cells as plain values; what changed is written
-// back at once, so the view takes the new rows in one step. A cell is coloured as the program does
-// it, by making it the current cell; the window keeps its handlers quiet meanwhile.
-MonitorTable readGrid(const GridView &grid)
+// The reader and the removal work on the window's grid cell by cell: a reload touches only the
+// cells of its row. The window keeps its handlers quiet meanwhile.
+class ViewGrid : public MonitorGrid
 {
-    MonitorTable table(grid.Rows());
-    for (int r = 0; r < grid.Rows(); ++r) {
-        for (int c = 0; c < kMonitorCols; ++c) {
-            table.setText(r, c, grid.TextMatrix(r, c));
-            table.setBackColor(r, c, grid.grid().cellBackColorAt(r, c));
-        }
+public:
+    explicit ViewGrid(GridView &grid)
+        : m_grid(grid.grid())
+    {
     }
-    return table;
-}
+    int rows() const override { return m_grid.Rows(); }
+    void setRows(int rows) override { m_grid.setRows(rows); }
+    void addRow() override { m_grid.setRows(m_grid.Rows() + 1); }
+    QString text(int row, int col) const override { return m_grid.TextMatrix(row, col); }
+    void setText(int row, int col, const QString &text) override { m_grid.setTextMatrix(row, col, text); }
+    qint32 backColor(int row, int col) const override { return m_grid.cellBackColorAt(row, col); }
+    void setBackColor(int row, int col, qint32 color) override { m_grid.setCellBackColorAt(row, col, color); }
 
-void writeGrid(GridView &grid, const MonitorTable &table)
-{
-    grid.setRows(table.rows());
-    for (int r = 0; r < table.rows(); ++r) {
-        for (int c = 0; c < kMonitorCols; ++c)
-            grid.setTextMatrix(r, c, table.text(r, c));
-    }
-    // The colours last: moving the current cell lays the view out, which every text of the fixed
-    // column would ask for again.
-    for (int r = 0; r < table.rows(); ++r) {
-        for (int c = 0; c < kMonitorCols; ++c) {
-            const qint32 color = table.backColor(r, c);
-            if (grid.grid().cellBackColorAt(r, c) != color) {
-                grid.setRow(r);
-                grid.setCol(c);
-                grid.setCellBackColor(color);
-            }
-        }
-    }
-}
+private:
+    GridModel &m_grid;
+};
 
 // A window's own back colour: its controls keep theirs.
 void setWindowBackColor(QWidget *w, qint32 value)
@@ -116,7 +101,12 @@ frmCombat::frmCombat(Program &program, QWidget *parent)
     resize(twips(kWidthTwips), twips(kHeightTwips));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
     setWindowBackColor(this, kBlack);
+}
 
+void frmCombat::build()
+{
+    if (built())
+        return;
     buildGrid();
 
     lbl[3] = new QLabel(QStringLiteral("Last Roll:"), this);
@@ -154,6 +144,10 @@ frmCombat::frmCombat(Program &program, QWidget *parent)
     m_quiet = false;
     Frame1->move(0, 0);
     Image1->move(-1, -1);
+
+    Image1->setPixmap(m_background);
+    for (const auto &[index, color] : m_colors)
+        giveColor(index, color);
 }
 
 frmCombat::~frmCombat() = default;
@@ -278,7 +272,34 @@ void frmCombat::setBackgroundPicture(const QPixmap &picture)
     QPalette pal = palette();
     pal.setBrush(QPalette::Window, picture.isNull() ? QBrush(vbColor(kBlack)) : QBrush(picture.scaled(size())));
     setPalette(pal);
-    Image1->setPixmap(picture);
+    m_background = picture;
+    if (built())
+        Image1->setPixmap(picture);
+}
+
+void frmCombat::applyColor(int index, qint32 color)
+{
+    std::erase_if(m_colors, [index](const auto &given) { return given.first == index; });
+    m_colors.emplace_back(index, color);
+    if (built())
+        giveColor(index, color);
+}
+
+void frmCombat::giveColor(int index, qint32 color)
+{
+    if (index == 0) {
+        setForeColor(Label2, color);
+        setForeColor(Text2, color);
+        setForeColor(lbl[3], color);
+        setForeColor(Label3, color);
+        for (QLabel *label : Label1)
+            if (label)
+                setForeColor(label, color);
+        Grd->setForeColor(color);
+    } else if (index == 1) {
+        Grd->setForeColorFixed(color);
+        setForeColor(Text2, color);
+    }
 }
 
 void frmCombat::Cleargrd()
@@ -303,13 +324,12 @@ void frmCombat::DropRolls()
     const int remembered = Grd->Row();
     Grd->setRedraw(false);
     const QString text = clipboard().text();
-    MonitorTable table = readGrid(*Grd);
-    dropRollCodes(table, Rows, text, programFolder(), [this](int number, const QString &description) {
+    ViewGrid grid(*Grd);
+    m_quiet = true;
+    dropRollCodes(grid, Rows, text, programFolder(), [this](int number, const QString &description) {
         MsgBox(QStringLiteral("Error Number ") + QString::number(number) + QStringLiteral("  ") + description, vbOKOnly,
             QString(), this);
     });
-    m_quiet = true;
-    writeGrid(*Grd, table);
     m_quiet = false;
     Grd->setRow(remembered);
     Grd->setCol(1);
@@ -318,15 +338,8 @@ void frmCombat::DropRolls()
 
 void frmCombat::OpponentStat(int row, const QString &text)
 {
-    MonitorTable table = readGrid(*Grd);
-    vantry::OpponentStat(table, Rows, row, text);
-    const int keepRow = Grd->Row(), keepCol = Grd->Col();
-    m_quiet = true;
-    writeGrid(*Grd, table);
-    // Colouring moved the current cell; put it back where it was.
-    Grd->setRow(keepRow);
-    Grd->setCol(keepCol);
-    m_quiet = false;
+    ViewGrid grid(*Grd);
+    vantry::OpponentStat(grid, Rows, row, text);
 }
 
 void frmCombat::ShowRollLog(int row)
@@ -412,9 +425,8 @@ void frmCombat::cmdD_Click(int index)
     Clearing = 1;
     const int r = Grd->TopRow() + index;
     Grd->setRedraw(false);
-    MonitorTable table = readGrid(*Grd);
-    removeMonitorRow(table, Rows, r, programFolder());
-    writeGrid(*Grd, table);
+    ViewGrid grid(*Grd);
+    removeMonitorRow(grid, Rows, r, programFolder());
     Text2->clear();
     Grd->setCol(kColCharacter);
     Grd->setRedraw(true);
@@ -458,6 +470,13 @@ void frmCombat::cmdHist_Click()
 QString frmCombat::text2() const
 {
     return Text2->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void frmCombat::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
 }
 
 void frmCombat::reject() { }

@@ -9,12 +9,14 @@
 #include "core/monitor/MonitorRows.h"
 
 #include <QDialog>
+#include <QPixmap>
 #include <array>
+#include <utility>
+#include <vector>
 
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPixmap;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -27,6 +29,7 @@ class frmCombat : public QDialog
 {
     Q_OBJECT
 public:
+    void setVisible(bool visible) override; // shown, the window has its controls
     explicit frmCombat(Program &program, QWidget *parent = nullptr);
     ~frmCombat() override;
 
@@ -66,8 +69,17 @@ public:
     void cmdHelp_Click();
     void cmdHist_Click();
 
+    // Builds the window's controls, once; the program does it when the Monitor is first shown or
+    // used. What the appearance gave the window before is given to them then.
+    void build();
+    bool built() const { return Grd != nullptr; }
+
     // The background picture that the appearance gives the window and the stats panel's image.
     void setBackgroundPicture(const QPixmap &picture);
+    // A stored colour on the window's controls of that colour's list: 0 the text colour (the stats
+    // panel's texts, the caption, the text box and the grid's cells), 1 the highlight colour (the
+    // grid's header and the text box).
+    void applyColor(int index, qint32 color);
 
     // The text box's text with the program's CR LF line breaks.
     QString text2() const;
@@ -83,7 +95,11 @@ private:
     void buildStatsPanel();
     void placeClearButtons();
 
+    void giveColor(int index, qint32 color);
+
     Program &P;
+    QPixmap m_background;
+    std::vector<std::pair<int, qint32>> m_colors; // the colours given, in the order last given
     // While the load lays out the grid and DropRolls fills it, the cells they pass show nothing.
     bool m_quiet = false;
 };

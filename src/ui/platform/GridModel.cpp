@@ -136,7 +136,7 @@ void GridModel::setTextMatrix(int row, int col, const QString &text)
     if (!c || c->text == text)
         return;
     c->text = text;
-    emit cellChanged(row, col);
+    changed(row, col);
 }
 
 void GridModel::AddItem(const QString &item)
@@ -219,6 +219,10 @@ void GridModel::setRedraw(bool on)
     if (on == m_redraw)
         return;
     m_redraw = on;
+    if (on && m_cellsChangedUnseen) {
+        m_cellsChangedUnseen = false;
+        emit textsChanged();
+    }
     emit redrawChanged(on);
 }
 
@@ -228,16 +232,21 @@ void GridModel::setCellForeColor(qint32 color)
     if (!c || c->foreColor == color)
         return;
     c->foreColor = color;
-    emit cellChanged(m_row, m_col);
+    changed(m_row, m_col);
 }
 
 void GridModel::setCellBackColor(qint32 color)
 {
-    Cell *c = cell(m_row, m_col);
+    setCellBackColorAt(m_row, m_col, color);
+}
+
+void GridModel::setCellBackColorAt(int row, int col, qint32 color)
+{
+    Cell *c = cell(row, col);
     if (!c || c->backColor == color)
         return;
     c->backColor = color;
-    emit cellChanged(m_row, m_col);
+    changed(row, col);
 }
 
 qint32 GridModel::cellForeColorAt(int row, int col) const
@@ -250,6 +259,15 @@ qint32 GridModel::cellBackColorAt(int row, int col) const
 {
     const Cell *c = cell(row, col);
     return c ? c->backColor : 0;
+}
+
+// With redrawing off the view is told once, when it is switched on again.
+void GridModel::changed(int row, int col)
+{
+    if (m_redraw)
+        emit cellChanged(row, col);
+    else
+        m_cellsChangedUnseen = true;
 }
 
 void GridModel::setColor(qint32 &slot, qint32 color)

@@ -67,6 +67,8 @@ public:
     void setCellBackColor(qint32 color);
     qint32 cellForeColorAt(int row, int col) const;
     qint32 cellBackColorAt(int row, int col) const;
+    // The back colour of any cell, the current cell staying where it is.
+    void setCellBackColorAt(int row, int col, qint32 color);
 
     // The grid's own colours: cells, header cells, the selection, the area beyond the cells, lines.
     qint32 ForeColor() const { return m_foreColor; }
@@ -100,8 +102,8 @@ signals:
     void rowsDropped();
     void aboutToReshape(); // any other change of shape or order
     void reshaped();
-    void cellChanged(int row, int col);
-    void textsChanged(); // every text at once
+    void cellChanged(int row, int col); // not raised while redrawing is off
+    void textsChanged(); // every text at once; also once when redrawing is switched on after changes
     void columnWidthChanged(int col);
     void currentCellChanged(); // the current cell or the selection moved
     void colorsChanged(); // one of the grid's own colours
@@ -122,6 +124,7 @@ private:
     {
         return inRange(row, col) ? &m_cells[size_t(row)][size_t(col)] : nullptr;
     }
+    void changed(int row, int col);
     // Keeps the current cell inside the grid; true when it moved.
     bool clampCurrent();
     void setColor(qint32 &slot, qint32 color);
@@ -135,6 +138,7 @@ private:
     int m_col = 1;
     int m_colSel = 1;
     bool m_redraw = true;
+    bool m_cellsChangedUnseen = false; // cells changed while redrawing was off
     qint32 m_foreColor;
     qint32 m_backColor;
     qint32 m_foreColorFixed;

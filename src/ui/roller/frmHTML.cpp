@@ -49,6 +49,14 @@ frmHTML::frmHTML(Program &program, QWidget *parent) : QDialog(parent), P(program
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twips(6660), twips(3396));
+    // The main window's background, as the window loads.
+    setBackgroundPicture(P.main().backgroundPicture());
+}
+
+void frmHTML::build()
+{
+    if (built())
+        return;
 
     auto label = [this](int i, const QString &text, int left, int top, int width, Qt::Alignment align) {
         Label1[size_t(i)] = new QLabel(text, this);
@@ -103,14 +111,36 @@ frmHTML::frmHTML(Program &program, QWidget *parent) : QDialog(parent), P(program
     setTwipsGeometry(cmdOK, 5385, 2985, 870, 315);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-    // The main window's background, as the window loads.
-    if (const QPixmap bg = P.main().backgroundPicture(); !bg.isNull()) {
-        QPalette pal = palette();
-        pal.setBrush(QPalette::Window, QBrush(bg));
-        setPalette(pal);
-        setAutoFillBackground(true);
-    }
+    if (m_textColorGiven)
+        applyTextColor(m_textColor);
     Form_Load();
+}
+
+void frmHTML::applyTextColor(qint32 color)
+{
+    m_textColorGiven = true;
+    m_textColor = color;
+    if (!built())
+        return;
+    for (QLabel *label : Label1)
+        setForeColor(label, color);
+}
+
+void frmHTML::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
+}
+
+void frmHTML::setBackgroundPicture(const QPixmap &picture)
+{
+    if (picture.isNull())
+        return;
+    QPalette pal = palette();
+    pal.setBrush(QPalette::Window, QBrush(picture));
+    setPalette(pal);
+    setAutoFillBackground(true);
 }
 
 frmHTML::~frmHTML()
@@ -126,6 +156,11 @@ void frmHTML::Form_Load()
     const QPixmap pressed = downPicture(P.main().roller.chkShow);
     for (QCheckBox *c : Check1)
         setDownPicture(c, pressed);
+    showPostSettings();
+}
+
+void frmHTML::showPostSettings()
+{
     const auto &slots_ = P.M.HtmlPost;
     for (int i = 0; i < 5; ++i)
         setBoxText(i, trimBlanks(slots_[size_t(i)]));
@@ -183,12 +218,9 @@ void cmdSend_Click(frmMain &w)
 void mnuHTML_Click(frmMain &w)
 {
     frmHTML &html = w.P.html();
-    if (const QPixmap bg = w.backgroundPicture(); !bg.isNull()) {
-        QPalette pal = html.palette();
-        pal.setBrush(QPalette::Window, QBrush(bg));
-        html.setPalette(pal);
-        html.setAutoFillBackground(true);
-    }
+    html.setBackgroundPicture(w.backgroundPicture());
+    // The window loaded at start-up shows the settings as they are now, as a newly loaded one does.
+    html.showPostSettings();
     html.move(w.geometry().center() - html.rect().center());
     html.exec();
 }

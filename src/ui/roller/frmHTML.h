@@ -8,6 +8,7 @@
 #include <array>
 
 class QCheckBox;
+class QPixmap;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -21,11 +22,20 @@ class frmHTML : public QDialog
 {
     Q_OBJECT
 public:
+    void setVisible(bool visible) override; // shown, the window has its controls
     explicit frmHTML(Program &program, QWidget *parent = nullptr);
     ~frmHTML() override;
 
-    // The window while it is loaded, else nullptr.
+    // The window while it is loaded, else nullptr; its controls may not be built yet.
     static frmHTML *loaded();
+
+    // Builds the window's controls, once, and fills them from the post settings (Form_Load); the
+    // program does it when the window is first shown or used. What the appearance gave the window
+    // before (the text colour of its labels) is given to them then.
+    void build();
+    bool built() const { return cmdOK != nullptr; }
+    // The stored text colour on the labels Label1.
+    void applyTextColor(qint32 color);
 
     std::array<QLabel *, 9> Label1 {}; // the HTML spelled out around the boxes
     std::array<QPlainTextEdit *, 5> Text1 {}; // picture, font name, colour, size, text
@@ -33,6 +43,10 @@ public:
     QPushButton *cmdOK = nullptr;
 
     void Form_Load();
+    // Boxes 0..4 from the post settings 0..4, trimmed; each box ticked where its setting is not empty.
+    void showPostSettings();
+    // The window's background: the main window's picture, shown from the top-left corner.
+    void setBackgroundPicture(const QPixmap &picture);
     void Check1_Click(int index);
     void Text1_KeyPress(int index, int &keyAscii);
     void cmdOK_Click();
@@ -46,6 +60,8 @@ protected:
 
 private:
     Program &P;
+    bool m_textColorGiven = false;
+    qint32 m_textColor = 0;
 };
 
 // "&Save to Clipboard": the post on the clipboard, then the result box emptied.

@@ -247,6 +247,39 @@ private slots:
         QCOMPARE(grid.text(1, kColRollNo), QStringLiteral("2   "));
     }
 
+    // The row of a key follows the rows: after a removal moved them up, and after the grid was laid
+    // out again while the per-row values stayed.
+    void aCharacterIsFoundWhereItsRowNowIs()
+    {
+        QTemporaryDir dir;
+        PlainGrid grid;
+        MonitorRows rows;
+        RollCodeInput cy = ann();
+        cy.name = QStringLiteral("Cy");
+        cy.charKey = QStringLiteral("20261221110000");
+        dropRollCodes(grid, rows, code(1, ann()) + code(2, bob()) + code(3, cy), dir.path(), {});
+        QCOMPARE(grid.rows(), 5);
+
+        removeMonitorRow(grid, rows, 1, dir.path());
+        dropRollCodes(grid, rows, code(4, cy) + code(5, bob()) + code(6, ann()), dir.path(), {});
+        QCOMPARE(grid.rows(), 5);
+        QCOMPARE(grid.text(1, kColKey), bob().charKey);
+        QCOMPARE(grid.text(1, kColRollNo), QStringLiteral("5   "));
+        QCOMPARE(grid.text(2, kColKey), cy.charKey);
+        QCOMPARE(grid.text(2, kColRollNo), QStringLiteral("4   "));
+        QCOMPARE(grid.text(3, kColKey), ann().charKey);
+        QCOMPARE(rows.value(3).RowKey, ann().charKey);
+
+        PlainGrid laidOutAgain;
+        dropRollCodes(laidOutAgain, rows, code(7, cy), dir.path(), {});
+        QCOMPARE(laidOutAgain.rows(), 3);
+        QCOMPARE(laidOutAgain.text(1, kColKey), cy.charKey);
+        dropRollCodes(laidOutAgain, rows, code(8, bob()) + code(9, cy), dir.path(), {});
+        QCOMPARE(laidOutAgain.rows(), 4);
+        QCOMPARE(laidOutAgain.text(1, kColRollNo), QStringLiteral("9   "));
+        QCOMPARE(laidOutAgain.text(2, kColKey), bob().charKey);
+    }
+
     void aRollLoggedAlreadyIsNotLoggedTwice()
     {
         QTemporaryDir dir;

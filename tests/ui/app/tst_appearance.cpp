@@ -4,6 +4,7 @@
 
 #include "support/TestSupport.h"
 #include "ui/app/Appearance.h"
+#include "ui/app/frmHelp.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmThaum.h"
 #include "ui/combat/frmWeap.h"
@@ -25,7 +26,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -268,6 +271,45 @@ private slots:
         action(w.mnuOptions, QStringLiteral("Background Color"))->trigger();
         action(w.mnuOptions, QStringLiteral("Font"))->trigger();
         QCOMPARE(w.sheet.TxtA[0]->property("vbBackColor").toInt(), 0x123456);
+    }
+
+    // Start-up loads the help and HTML settings windows too: the background reaches both, the text
+    // colour the HTML window's labels, the pressed-state picture its boxes; opened from the menu, it
+    // shows the post settings as they are then.
+    void startUpLoadsTheHelpAndHtmlWindows()
+    {
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("background.jpg"), picture(40, 30, "JPG"));
+        f.writeProgramFile(QStringLiteral("Vantry.sys"), picture(12, 10, "PNG", Qt::darkRed));
+        f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWith(QString(), kText, kHigh, kInput));
+        f.start();
+        frmMain &w = f.program->main();
+        QVERIFY(frmHTML::loaded());
+        QVERIFY(f.program->helpIfLoaded());
+        frmHTML *html = &f.program->html();
+        QVERIFY(!f.program->helpIfLoaded()->palette().brush(QPalette::Window).texture().isNull());
+        QCOMPARE(html->palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
+        for (QLabel *label : html->Label1)
+            QCOMPARE(foreColor(label), kText);
+        for (QCheckBox *box : html->Check1)
+            QCOMPARE(downPicture(box).size(), QSize(12, 10));
+
+        w.M.HtmlPost[3] = QStringLiteral(" 4 ");
+        w.M.HtmlPost[6] = QStringLiteral("X");
+        QString shownSize;
+        bool italic = false;
+        qint32 labelColour = 0;
+        QTimer::singleShot(0, [&] {
+            frmHTML *shown = frmHTML::loaded();
+            shownSize = shown->boxText(3);
+            italic = shown->Check1[1]->isChecked();
+            labelColour = foreColor(shown->Label1[8]);
+            shown->cmdOK->click();
+        });
+        action(w.mnuOptions, QStringLiteral("&HTML Header/Footer"))->trigger();
+        QCOMPARE(shownSize, QStringLiteral("4"));
+        QVERIFY(italic);
+        QCOMPARE(labelColour, kText);
     }
 
     void highlightMarksTheCarriedWeaponsAgain()
