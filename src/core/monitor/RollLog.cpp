@@ -3,6 +3,8 @@
 #include "core/monitor/TextFileLines.h"
 #include "core/text/TextRules.h"
 
+#include "core/files/FileIo.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -49,8 +51,8 @@ RollLogCheck rollLogHolds(const QString &path, QStringView logHeader)
 
 bool appendRollLog(const QString &path, QStringView entry)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Append))
         return false;
     const QByteArray bytes = toCodePage(entry);
     const bool written = file.write(bytes) == bytes.size();

@@ -1,5 +1,6 @@
 #include "core/monitor/TextFileLines.h"
 
+#include "core/files/FileIo.h"
 #include "core/text/TextRules.h"
 
 #include <QFile>
@@ -9,8 +10,8 @@ namespace vantry {
 
 bool forEachFileLine(const QString &path, const std::function<bool(const QString &line)> &line)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Read))
         return false;
     while (!file.atEnd()) {
         QByteArray bytes = file.readLine();

@@ -1,5 +1,6 @@
 #include <QTest>
 
+#include "support/NoFile.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/app/frmSplash.h"
@@ -92,6 +93,28 @@ private slots:
         QCOMPARE(f.program->unloadLog,
                  (QStringList{"frmNecro", "frmThaum", "frmWeap", "frmCombat", "frmSpec", "frmHTML"}));
         QVERIFY(!f.program->main().isVisible());
+    }
+
+    // A settings file that is no file is neither read at start-up nor written by Exit, and Exit
+    // still ends the program: a named pipe is never waited on.
+    void aSettingsFileThatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : { "folder", "fifo", "device" })
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void aSettingsFileThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        ProgramFixture f;
+        const QString p = programFile(QStringLiteral("Quorrel.sys"));
+        QFile::remove(p);
+        QVERIFY(!putNoFile(p, kind).isEmpty());
+        f.start();
+        QVERIFY(f.program->main().isVisible());
+        f.program->main().mnuExit->trigger();
+        QCOMPARE(f.ends, 1);
+        QVERIFY(QFileInfo(p).exists() && !QFileInfo(p).isFile());
     }
 
     void theCloseBoxEndsToo()

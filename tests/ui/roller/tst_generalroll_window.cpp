@@ -6,6 +6,7 @@
 #include "core/app/Clock.h"
 #include "core/monitor/RollCodeReader.h"
 #include "core/roller/Die.h"
+#include "support/NoFile.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
@@ -350,11 +351,19 @@ private slots:
     }
 
     // A history file that cannot be written costs its record only: the roll, its points and its
-    // code stand, and the next roll goes on.
+    // code stand, and the next roll goes on. A named pipe of that name is refused at once, never
+    // waited on.
+    void unwritableHistoryKeepsTheRoll_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : { "folder", "fifo", "device" })
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
     void unwritableHistoryKeepsTheRoll()
     {
+        QFETCH(QString, kind);
         Table t;
-        QVERIFY(QDir(t.f.programFolder()).mkdir(QStringLiteral("RollHist.txt")));
+        QVERIFY(!putNoFile(QDir(t.f.programFolder()).filePath(QStringLiteral("RollHist.txt")), kind).isEmpty());
         t.w->M.WPLeft = 2;
         t.choose(QStringLiteral("Sneak"));
         t.r().chkWP->setChecked(true);

@@ -1,0 +1,36 @@
+// Things that stand where a file of the program should be and are no regular file: a folder, a
+// named pipe (nobody reading or writing its other end), a device (a link to /dev/null), a path under
+// a regular file. None of them can be written by root either, and opening a pipe must never block.
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantry::test {
+
+// Puts the kind ("folder", "fifo", "device", "under") at path and returns the path to use: for
+// "under" a path inside path, which is then a regular file. Empty when it could not be made.
+inline QString putNoFile(const QString &path, const QString &kind)
+{
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(path) ? path : QString();
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(native.constData(), 0600) == 0 ? path : QString();
+    if (kind == QLatin1String("device"))
+        return ::symlink("/dev/null", native.constData()) == 0 ? path : QString();
+    if (kind == QLatin1String("under")) {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write("a file\r\n") != 8)
+            return QString();
+        return path + QStringLiteral("/inside");
+    }
+    return QString();
+}
+
+} // namespace vantry::test
