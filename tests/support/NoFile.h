@@ -1,6 +1,9 @@
 // Things that stand where a file of the program should be and are no regular file: a folder, a
-// named pipe (nobody reading or writing its other end), a device (a link to /dev/null), a path under
+// named pipe (nobody reading or writing its other end), a device, a path under
 // a regular file. None of them can be written by root either, and opening a pipe must never block.
+// The device is a node of its own in the test's folder (the null device's numbers), so a writer
+// that wrongly replaced it would replace only that node; without the right to make one (not root)
+// it is a link to /dev/null, which such a user cannot replace either.
 #pragma once
 
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QString>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace vantry::test {
@@ -22,8 +26,11 @@ inline QString putNoFile(const QString &path, const QString &kind)
         return QDir().mkpath(path) ? path : QString();
     if (kind == QLatin1String("fifo"))
         return ::mkfifo(native.constData(), 0600) == 0 ? path : QString();
-    if (kind == QLatin1String("device"))
+    if (kind == QLatin1String("device")) {
+        if (::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+            return path;
         return ::symlink("/dev/null", native.constData()) == 0 ? path : QString();
+    }
     if (kind == QLatin1String("under")) {
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly) || f.write("a file\r\n") != 8)

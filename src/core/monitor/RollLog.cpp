@@ -1,9 +1,8 @@
 #include "core/monitor/RollLog.h"
 
+#include "core/files/FileIo.h"
 #include "core/monitor/TextFileLines.h"
 #include "core/text/TextRules.h"
-
-#include "core/files/FileIo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -38,9 +37,17 @@ RollLogCheck rollLogHolds(const QString &path, QStringView logHeader)
 {
     if (!QFileInfo::exists(path))
         return RollLogCheck::Missing;
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Read))
+        return RollLogCheck::Unreadable;
+    return rollLogHolds(file, logHeader);
+}
+
+RollLogCheck rollLogHolds(QIODevice &log, QStringView logHeader)
+{
     const QString wanted = trimLeftBlanks(logHeader);
     bool holds = false;
-    const bool read = forEachFileLine(path, [&](const QString &line) {
+    const bool read = forEachLine(log, [&](const QString &line) {
         holds = line.contains(wanted);
         return !holds;
     });
@@ -62,8 +69,16 @@ bool appendRollLog(const QString &path, QStringView entry)
 
 std::optional<QString> readRollLog(const QString &path)
 {
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Read))
+        return std::nullopt;
+    return readRollLog(file);
+}
+
+std::optional<QString> readRollLog(QIODevice &log)
+{
     QString text;
-    if (!forEachFileLine(path, [&](const QString &line) {
+    if (!forEachLine(log, [&](const QString &line) {
             text += line;
             text += QLatin1StringView("\r\n");
             return true;

@@ -82,8 +82,6 @@ private slots:
                 QVERIFY2(!after.exists() && QFileInfo(dir.filePath(QStringLiteral("RollHist.txt"))).size() == 8, o.name);
             else
                 QVERIFY2(after.exists() && !after.isFile(), o.name);
-            if (kind == QLatin1String("device"))
-                QVERIFY2(QFileInfo(p).isSymLink() && QFileInfo(p).symLinkTarget() == QLatin1String("/dev/null"), o.name);
         }
     }
 
