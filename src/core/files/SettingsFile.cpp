@@ -110,10 +110,11 @@ SettingsReadResult readSettings(const QByteArray &bytes, const Settings &current
             s.chkShow = show;
             give(k);
         } else {
-            // An entry is filled only by a line longer than its one-character mark, so the entries
-            // move up over empty lines and no gap is shown.
-            if (l.size() > 1)
-                s.recentFiles[size_t(recentFilled++)] = trimBlanks(l.mid(1));
+            // An entry is filled only by a line that names a file after its one-character mark, so
+            // the entries move up over empty lines (blanks alone included) and no gap is shown.
+            const QString caption = trimBlanks(l.mid(1));
+            if (!caption.isEmpty())
+                s.recentFiles[size_t(recentFilled++)] = caption;
             give(k);
         }
     }

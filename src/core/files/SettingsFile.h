@@ -51,7 +51,7 @@ struct SettingsReadResult
     std::array<bool, 21> given {}; // given[k - 1]: line k was there and suits its setting
     int linesRead = 0; // 0..21
     int completeGroups = 0; // 0..10: the reading groups read whole
-    int recentCount = 0; // recent entries filled (lines 18..21 longer than one character)
+    int recentCount = 0; // recent entries filled (lines 18..21 naming a file after their "M")
     bool overflow = false; // a number too large for its setting: delete the file after reading
 };
 

@@ -222,6 +222,8 @@ private slots:
                                        << QStringList { "/a.chr", "/b.chr" };
         QTest::newRow("blanks around a path")
             << QList<QByteArray> { "M  /a b.chr  ", "", "X", "M" } << QStringList { "/a b.chr" };
+        QTest::newRow("blanks alone fill no entry")
+            << QList<QByteArray> { "M   ", "M/a.chr", "M ", "M" } << QStringList { "/a.chr" };
         QTest::newRow("any first character")
             << QList<QByteArray> { "Q/z.chr", "M", "M", "M" } << QStringList { "/z.chr" };
     }
