@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QTest>
+
+#include <initializer_list>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -38,6 +41,23 @@ inline QString putNoFile(const QString &path, const QString &kind)
         return path + QStringLiteral("/inside");
     }
     return QString();
+}
+
+// A test's rows, one per kind, in a column "kind".
+inline void addNoFileRows(std::initializer_list<const char *> kinds)
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : kinds)
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// After a refused write: what stood at path stands there still, and nothing was made under a file.
+inline bool leftAsItWas(const QString &path, const QString &kind)
+{
+    const QFileInfo after(path);
+    if (kind == QLatin1String("under"))
+        return !after.exists();
+    return after.exists() && !after.isFile();
 }
 
 } // namespace vantry::test

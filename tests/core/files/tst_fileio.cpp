@@ -62,12 +62,7 @@ class tst_FileIo : public QObject
 {
     Q_OBJECT
 private slots:
-    void noFileIsOpened_data()
-    {
-        QTest::addColumn<QString>("kind");
-        for (const char *kind : { "folder", "fifo", "device", "under" })
-            QTest::newRow(kind) << QString::fromLatin1(kind);
-    }
+    void noFileIsOpened_data() { addNoFileRows({ "folder", "fifo", "device", "under" }); }
     void noFileIsOpened()
     {
         QFETCH(QString, kind);
@@ -76,12 +71,7 @@ private slots:
             const QString p = putNoFile(dir.filePath(QStringLiteral("RollHist.txt")), kind);
             QVERIFY2(!p.isEmpty(), o.name);
             QVERIFY2(!o.run(p), o.name);
-            // What stands there is left as it was.
-            const QFileInfo after(p);
-            if (kind == QLatin1String("under"))
-                QVERIFY2(!after.exists() && QFileInfo(dir.filePath(QStringLiteral("RollHist.txt"))).size() == 8, o.name);
-            else
-                QVERIFY2(after.exists() && !after.isFile(), o.name);
+            QVERIFY2(leftAsItWas(p, kind), o.name);
         }
     }
 

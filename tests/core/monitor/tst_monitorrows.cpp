@@ -419,12 +419,7 @@ private slots:
         QCOMPARE(grid.backColor(64, kColScoreBand), 0x00FF00);
     }
 
-    void aLogThatCannotBeWrittenIsReported_data()
-    {
-        QTest::addColumn<QString>("kind");
-        for (const char *kind : { "folder", "fifo", "device" })
-            QTest::newRow(kind) << QString::fromLatin1(kind);
-    }
+    void aLogThatCannotBeWrittenIsReported_data() { test::addNoFileRows({ "folder", "fifo", "device" }); }
     void aLogThatCannotBeWrittenIsReported()
     {
         QFETCH(QString, kind);

@@ -97,12 +97,7 @@ private slots:
 
     // A settings file that is no file is neither read at start-up nor written by Exit, and Exit
     // still ends the program: a named pipe is never waited on.
-    void aSettingsFileThatIsNoFile_data()
-    {
-        QTest::addColumn<QString>("kind");
-        for (const char *kind : { "folder", "fifo", "device" })
-            QTest::newRow(kind) << QString::fromLatin1(kind);
-    }
+    void aSettingsFileThatIsNoFile_data() { addNoFileRows({ "folder", "fifo", "device" }); }
     void aSettingsFileThatIsNoFile()
     {
         QFETCH(QString, kind);
@@ -114,7 +109,7 @@ private slots:
         QVERIFY(f.program->main().isVisible());
         f.program->main().mnuExit->trigger();
         QCOMPARE(f.ends, 1);
-        QVERIFY(QFileInfo(p).exists() && !QFileInfo(p).isFile());
+        QVERIFY(leftAsItWas(p, kind));
     }
 
     void theCloseBoxEndsToo()

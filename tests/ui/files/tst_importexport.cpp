@@ -5,6 +5,7 @@
 
 #include "core/app/Clock.h"
 #include "core/files/ChrSheet.h"
+#include "support/NoFile.h"
 #include "support/SheetChecks.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
@@ -22,8 +23,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -426,39 +425,19 @@ private slots:
     }
 
     // Paths no one can write, root included; what stands there stays as it was.
-    void anExportToWhatIsNoFile_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("under a regular file") << "under";
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("a named pipe") << "fifo";
-    }
+    void anExportToWhatIsNoFile_data() { addNoFileRows({ "under", "folder", "fifo" }); }
     void anExportToWhatIsNoFile()
     {
         QFETCH(QString, kind);
         Window t;
-        QString target = t.path(QStringLiteral("anne.txt"));
-        if (kind == "under") {
-            target = t.good + QStringLiteral("/anne.txt");
-        } else if (kind == "folder") {
-            QVERIFY(QDir(t.files.path()).mkdir(QStringLiteral("anne.txt")));
-            t.put(QStringLiteral("anne.txt/inside"), "inside");
-        } else {
-            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
-        }
+        const QString target = putNoFile(t.path(QStringLiteral("anne.txt")), kind);
+        QVERIFY(!target.isEmpty());
         t.focusOn(t.w->sheet.TxtC[0]);
         t.exportTo(target);
         QCOMPARE(QApplication::focusWidget(), t.w->roller.cmbAct);
         QCOMPARE(t.f.messages->shown.size(), 1);
         QVERIFY(t.f.messages->shown[0].prompt.contains(target));
-        QCOMPARE(fileBytes(t.good), testData("golden.chr"));
-        const QFileInfo after(target);
-        if (kind == "folder")
-            QCOMPARE(fileBytes(target + QStringLiteral("/inside")), QByteArray("inside"));
-        else if (kind == "fifo")
-            QVERIFY(after.exists() && !after.isFile());
-        else
-            QVERIFY(!after.exists());
+        QVERIFY(leftAsItWas(target, kind));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/app/Clock.h"
 #include "core/files/FileIo.h"
+#include "support/NoFile.h"
 #include "support/SheetChecks.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
@@ -23,8 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <sys/stat.h>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -263,10 +262,8 @@ private slots:
         Window t;
         frmMain &w = *t.w;
         const QString picture = t.path(QStringLiteral("anne.png"));
-        if (kind == "folder") {
-            QVERIFY(QDir(t.sheets.path()).mkdir(QStringLiteral("anne.png")));
-        } else if (kind == "fifo") {
-            QCOMPARE(::mkfifo(QFile::encodeName(picture).constData(), 0600), 0);
+        if (kind == "folder" || kind == "fifo") {
+            QVERIFY(!putNoFile(picture, kind).isEmpty());
         } else if (kind == "damaged") {
             QImage image(64, 64, QImage::Format_RGB32);
             image.fill(Qt::red);
@@ -363,13 +360,7 @@ private slots:
 
     // Paths no one can write, root included: a path under a regular file, a folder, a named pipe
     // where the sheet should be. The save says so and what stands there stays as it was.
-    void aSheetPathThatIsNoFile_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("under a regular file") << "under";
-        QTest::newRow("a folder") << "folder";
-        QTest::newRow("a named pipe") << "fifo";
-    }
+    void aSheetPathThatIsNoFile_data() { addNoFileRows({ "under", "folder", "fifo" }); }
     void aSheetPathThatIsNoFile()
     {
         QFETCH(QString, kind);
@@ -377,15 +368,8 @@ private slots:
         frmMain &w = *t.w;
         const QString p = t.put(QStringLiteral("anne.chr"), golden());
         t.open(p);
-        QString target = t.path(QStringLiteral("other.chr"));
-        if (kind == "under") {
-            target = p + QStringLiteral("/other.chr");
-        } else if (kind == "folder") {
-            QVERIFY(QDir(t.sheets.path()).mkdir(QStringLiteral("other.chr")));
-            writeFile(target + QStringLiteral("/inside"), "inside");
-        } else {
-            QCOMPARE(::mkfifo(QFile::encodeName(target).constData(), 0600), 0);
-        }
+        const QString target = putNoFile(t.path(QStringLiteral("other.chr")), kind);
+        QVERIFY(!target.isEmpty());
         w.M.SheetPath = target;
         w.setWindowTitle(QStringLiteral("before"));
         QVERIFY(!w.files.cmdSaver_Click());
@@ -394,13 +378,7 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("before"));
         QCOMPARE(t.recent(1), p); // not reported as saved
         QCOMPARE(fileBytes(p), golden());
-        const QFileInfo after(target);
-        if (kind == "folder")
-            QCOMPARE(fileBytes(target + QStringLiteral("/inside")), QByteArray("inside"));
-        else if (kind == "fifo")
-            QVERIFY(!after.isFile() && after.exists());
-        else
-            QVERIFY(!after.exists());
+        QVERIFY(leftAsItWas(target, kind));
     }
 
     void damagedFilesGiveTheBlankSheet_data()

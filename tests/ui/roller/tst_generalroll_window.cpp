@@ -353,12 +353,7 @@ private slots:
     // A history file that cannot be written costs its record only: the roll, its points and its
     // code stand, and the next roll goes on. A named pipe of that name is refused at once, never
     // waited on.
-    void unwritableHistoryKeepsTheRoll_data()
-    {
-        QTest::addColumn<QString>("kind");
-        for (const char *kind : { "folder", "fifo", "device" })
-            QTest::newRow(kind) << QString::fromLatin1(kind);
-    }
+    void unwritableHistoryKeepsTheRoll_data() { addNoFileRows({ "folder", "fifo", "device" }); }
     void unwritableHistoryKeepsTheRoll()
     {
         QFETCH(QString, kind);
