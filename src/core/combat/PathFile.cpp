@@ -76,11 +76,8 @@ std::optional<QByteArray> readFileHead(const QString &path, qint64 maxBytes)
 {
     if (path.isEmpty() || maxBytes < 0)
         return std::nullopt;
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Read))
         return std::nullopt;
     QByteArray bytes = file.read(maxBytes);
     file.close();

@@ -287,11 +287,8 @@ template <typename Take> qint16 forEachRecord(const QByteArray &bytes, int limit
 // Only a regular file is opened, so a pipe or device of that name never blocks start-up.
 QByteArray readWeaponFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return {};
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openRegularFile(f, path, OpenFor::Read))
         return {};
     QByteArray bytes = f.read(kMaxWeaponFileBytes);
     if (!f.atEnd()) {

@@ -1,6 +1,7 @@
 #include "core/files/ChrSheet.h"
 
 #include "core/files/FileIo.h"
+#include "core/sheet/Generation.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 
@@ -277,15 +278,17 @@ QByteArray writeChrSheet(const ChrSheet &s)
         if (!slot.isEmpty())
             w.put(numbered("HT", i), slot);
     }
-    // A level box counts when it holds anything, blanks included; its value is written trimmed.
-    for (int i = 0; i < 5; ++i) {
-        if (!s.thaumLevels[size_t(i)].isEmpty())
-            w.put(numbered("TH", i), cleanValue(s.thaumLevels[size_t(i)]));
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (!s.necroLevels[size_t(i)].isEmpty())
-            w.put(numbered("NC", i), cleanValue(s.necroLevels[size_t(i)]));
-    }
+    // A level box is written when its trimmed value is not empty: a box of blanks alone would be
+    // written as a bare key that the next open drops, and the next save would differ.
+    auto levels = [&](const char *prefix, const auto &boxes) {
+        for (int i = 0; i < int(boxes.size()); ++i) {
+            const QString level = cleanValue(boxes[size_t(i)]);
+            if (!level.isEmpty())
+                w.put(numbered(prefix, i), level);
+        }
+    };
+    levels("TH", s.thaumLevels);
+    levels("NC", s.necroLevels);
     w.put(u"W1-", plainNumber(s.FirearmIndex));
     w.put(u"W2-", plainNumber(s.MeleeIndex));
     w.put(u"BP1-", cleanValue(s.TxtV[5]));
@@ -312,9 +315,9 @@ ChrReadResult readChrSheet(const QByteArray &bytes)
         const QString v = in.value(2 + i);
         s.TxtC[size_t(i)] = v.isEmpty() ? v : QLatin1Char(' ') + v;
     }
-    const double generation = roundHalfEven(val(s.TxtC[2]));
-    if (generation > 16)
+    if (!generationFitsSheet(s.TxtC[2]))
         return failed({ ChrReadError::GenerationAbove16, 4 }, n);
+    const double generation = roundHalfEven(val(s.TxtC[2]));
     r.generationEntry = generation >= 3 ? int(generation) - 3 : -1;
 
     if (n < 81)

@@ -38,9 +38,9 @@
 //         the selection; when meleeChosen: the same with cmbM, cmbM_Click and MeleeIndex;
 //      d. when bloodPoolRead: TxtV(5) := sheet.TxtV(5); when bloodPerTurnRead: TxtV(6) :=
 //         sheet.TxtV(6) (otherwise they keep what Combo2_Click wrote);
-//      e. when sheet.picturePath is not empty and names an existing file: Image3 shows that picture
-//         and its Tag := the path; a picture that exists but cannot be loaded fails the open (as
-//         above); a missing file leaves the picture empty without a message;
+//      e. when sheet.picturePath names a picture that loads: Image3 shows that picture and its
+//         Tag := the path; a picture that cannot be loaded (missing, a folder, damaged, not a
+//         picture) is treated as missing: no picture, no message, the rest of the sheet opens;
 //      f. ScoreSheet; let pending events run; AssignWeapons; frmHTML's Text1 0..4 := HtmlPost 0..4
 //         trimmed and its Check1 0..2 ticked where HtmlPost 5..7 is not empty.
 //   5. The caption := captionAfterOpen(TxtC(0)); cmbBP1 := "Strength", "Dexterity", "Stamina",

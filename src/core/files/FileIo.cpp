@@ -4,18 +4,58 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace vantry {
+
+bool isRegularFileOrFree(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(path);
+    // exists() follows a link: a link to nothing is a path where nothing stands yet.
+    return info.isFile() || !info.exists();
+}
+
+bool openRegularFile(QFile &file, const QString &path, OpenFor how)
+{
+    if (path.isEmpty())
+        return false;
+    const bool reading = how == OpenFor::Read;
+    if (reading ? !QFileInfo(path).isFile() : !isRegularFileOrFree(path))
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    flags |= reading ? O_RDONLY : (O_WRONLY | O_CREAT | O_APPEND);
+    const int fd = ::open(native.constData(), flags, 0666);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0)
+        ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    const QIODevice::OpenMode mode = reading ? QIODevice::ReadOnly : (QIODevice::WriteOnly | QIODevice::Append);
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
 
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxSize)
 {
     if (path.isEmpty())
         return std::nullopt;
-    const QFileInfo info(path);
-    // A folder or a device "opens" but is no file of ours; reading a device could block for ever.
-    if (!info.isFile() || info.size() > maxSize)
+    if (QFileInfo(path).size() > maxSize)
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Read))
         return std::nullopt;
     // Read at most one byte past the cap, so a file that grew after the size test is still refused.
     QByteArray bytes = file.read(maxSize + 1);
@@ -26,7 +66,9 @@ std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxSize)
 
 bool writeFileSafely(const QString &path, const QByteArray &bytes)
 {
-    if (path.isEmpty())
+    // The new file is renamed over the old one and the old one is never opened, but a pipe or a
+    // device in its place is no file of ours to replace.
+    if (!isRegularFileOrFree(path))
         return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

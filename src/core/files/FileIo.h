@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringView>
 
@@ -15,6 +16,17 @@ namespace vantry {
 
 // Larger than any sheet or settings file the program writes by orders of magnitude.
 constexpr qint64 kMaxTextFileSize = 16 * 1024 * 1024;
+
+// How a file of the program is opened.
+enum class OpenFor { Read, Append };
+
+// The one rule for every file the program opens. Only a regular file is read. Only a regular file
+// or a path where nothing stands yet is written or appended to: a folder, a named pipe or a device
+// of that name is refused, and the caller acts as for a file that cannot be written. Nothing here
+// ever blocks: the file is opened without waiting and its kind checked again on the open handle,
+// so a pipe put in place of the file after the first test is refused as well.
+bool isRegularFileOrFree(const QString &path);
+bool openRegularFile(QFile &file, const QString &path, OpenFor how);
 
 // The whole file, or nothing when it is missing, unreadable, not a regular file or larger than
 // maxSize.

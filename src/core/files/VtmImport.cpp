@@ -1,6 +1,7 @@
 #include "core/files/VtmImport.h"
 
 #include "core/files/FileIo.h"
+#include "core/sheet/Generation.h"
 #include "core/sheet/Traits.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
@@ -248,6 +249,9 @@ VtmImportResult importVtmSheet(const QByteArray &bytes)
         }
     }
 
+    // A generation no sheet holds is left out: the sheet saved from the import must open again.
+    if (!generationFitsSheet(s.TxtC[2]))
+        s.TxtC[2].clear();
     r.ok = true;
     r.disciplineRows = row;
     r.meritLines = merit;

@@ -87,10 +87,18 @@ std::vector<RollHistEntry> readRollHistText(QStringView text)
 
 std::vector<RollHistEntry> readRollHistFile(const QString &path)
 {
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Read))
+        return {};
+    return readRollHist(file);
+}
+
+std::vector<RollHistEntry> readRollHist(QIODevice &history)
+{
     RollHistParser parser;
     // Line by line, so a history of any size is read without holding its bytes twice. What was
     // read before a failure is listed.
-    forEachFileLine(path, [&parser](const QString &line) {
+    forEachLine(history, [&parser](const QString &line) {
         parser.addLine(line);
         return true;
     });

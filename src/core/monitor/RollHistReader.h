@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class QIODevice;
+
 namespace vantry {
 
 // One roll as the window's grid lists it.
@@ -45,5 +47,8 @@ std::vector<RollHistEntry> readRollHistText(QStringView text);
 // Every record of the file, read line by line in the code page; nothing when the file is missing,
 // not a regular file or unreadable.
 std::vector<RollHistEntry> readRollHistFile(const QString &path);
+
+// The same from a device open for reading (a file, or bytes in memory).
+std::vector<RollHistEntry> readRollHist(QIODevice &history);
 
 } // namespace vantry

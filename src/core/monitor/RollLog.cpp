@@ -1,5 +1,6 @@
 #include "core/monitor/RollLog.h"
 
+#include "core/files/FileIo.h"
 #include "core/monitor/TextFileLines.h"
 #include "core/text/TextRules.h"
 
@@ -36,9 +37,17 @@ RollLogCheck rollLogHolds(const QString &path, QStringView logHeader)
 {
     if (!QFileInfo::exists(path))
         return RollLogCheck::Missing;
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Read))
+        return RollLogCheck::Unreadable;
+    return rollLogHolds(file, logHeader);
+}
+
+RollLogCheck rollLogHolds(QIODevice &log, QStringView logHeader)
+{
     const QString wanted = trimLeftBlanks(logHeader);
     bool holds = false;
-    const bool read = forEachFileLine(path, [&](const QString &line) {
+    const bool read = forEachLine(log, [&](const QString &line) {
         holds = line.contains(wanted);
         return !holds;
     });
@@ -49,8 +58,8 @@ RollLogCheck rollLogHolds(const QString &path, QStringView logHeader)
 
 bool appendRollLog(const QString &path, QStringView entry)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Append))
         return false;
     const QByteArray bytes = toCodePage(entry);
     const bool written = file.write(bytes) == bytes.size();
@@ -60,8 +69,16 @@ bool appendRollLog(const QString &path, QStringView entry)
 
 std::optional<QString> readRollLog(const QString &path)
 {
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Read))
+        return std::nullopt;
+    return readRollLog(file);
+}
+
+std::optional<QString> readRollLog(QIODevice &log)
+{
     QString text;
-    if (!forEachFileLine(path, [&](const QString &line) {
+    if (!forEachLine(log, [&](const QString &line) {
             text += line;
             text += QLatin1StringView("\r\n");
             return true;

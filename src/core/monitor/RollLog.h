@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QIODevice;
+
 namespace vantry {
 
 // "RADO" + the row number (no leading blank) + ".rol".
@@ -37,6 +39,10 @@ bool appendRollLog(const QString &path, QStringView entry);
 // The log as the Monitor's text box shows it: every line followed by CR LF. Nothing when the file
 // is missing or cannot be read.
 std::optional<QString> readRollLog(const QString &path);
+
+// The same two from a device open for reading (a file, or bytes in memory); never Missing.
+RollLogCheck rollLogHolds(QIODevice &log, QStringView logHeader);
+std::optional<QString> readRollLog(QIODevice &log);
 
 // Deleting and moving a row's log; a missing file is not an error. Moving replaces a file that
 // stands at the new name.

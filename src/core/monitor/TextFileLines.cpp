@@ -1,5 +1,6 @@
 #include "core/monitor/TextFileLines.h"
 
+#include "core/files/FileIo.h"
 #include "core/text/TextRules.h"
 
 #include <QFile>
@@ -9,12 +10,17 @@ namespace vantry {
 
 bool forEachFileLine(const QString &path, const std::function<bool(const QString &line)> &line)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Read))
         return false;
-    while (!file.atEnd()) {
-        QByteArray bytes = file.readLine();
-        if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
+    return forEachLine(file, line) && file.error() == QFileDevice::NoError;
+}
+
+bool forEachLine(QIODevice &device, const std::function<bool(const QString &line)> &line)
+{
+    while (!device.atEnd()) {
+        QByteArray bytes = device.readLine();
+        if (bytes.isEmpty())
             return false;
         if (bytes.endsWith('\n'))
             bytes.chop(1);
@@ -31,7 +37,7 @@ bool forEachFileLine(const QString &path, const std::function<bool(const QString
             start = cr + 1;
         }
     }
-    return file.error() == QFileDevice::NoError;
+    return true;
 }
 
 } // namespace vantry

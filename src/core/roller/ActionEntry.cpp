@@ -48,16 +48,14 @@ ActionEntry readActionEntry(QStringView entry)
         mark = entry.indexOf(KeyMark, end);
     }
 
-    // The name may hold parentheses of its own, so the difficulty is the last "(" that a ")" follows.
-    qsizetype open = entry.lastIndexOf(u'(');
-    while (open >= 0) {
+    // The name may hold parentheses of its own, so the difficulty is the last "(" that a ")" follows,
+    // up to the first ")" after it: the last "(" before the last ")". One pass back, one forward.
+    const qsizetype lastClose = entry.lastIndexOf(u')');
+    const qsizetype open = lastClose > 0 ? entry.first(lastClose).lastIndexOf(u'(') : -1;
+    if (open >= 0) {
         const qsizetype close = entry.indexOf(u')', open + 1);
-        if (close >= 0) {
-            result.difficulty = trimmedBlanks(entry.sliced(open + 1, close - open - 1)).toString();
-            result.hasDifficulty = true;
-            break;
-        }
-        open = open > 0 ? entry.lastIndexOf(u'(', open - 1) : -1;
+        result.difficulty = trimmedBlanks(entry.sliced(open + 1, close - open - 1)).toString();
+        result.hasDifficulty = true;
     }
     return result;
 }

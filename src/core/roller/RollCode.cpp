@@ -26,6 +26,16 @@ void appendDigits(QString &out, long long value, int width)
     out.append(QLatin1StringView(buf, width));
 }
 
+// A whole number for a digit field from a value that may lie beyond any whole number: clamped as
+// appendDigits clamps, no number (NaN) is 0.
+long long wholeForField(double v)
+{
+    const double r = roundHalfEven(v);
+    if (!(r > 0))
+        return 0;
+    return r >= 1e18 ? 999999999999999999LL : static_cast<long long>(r);
+}
+
 bool isKey(QStringView key)
 {
     if (key.size() != 14)
@@ -81,7 +91,7 @@ QString rollCodeRecord(qint16 rollNumber, const QDateTime &when, const RollCodeI
     else
         r += QLatin1StringView("00000000000000");
     appendDigits(r, in.charAge, 5);
-    appendDigits(r, qint64(roundHalfEven(in.benchPoints)), 5);
+    appendDigits(r, wholeForField(in.benchPoints), 5);
     appendDigits(r, in.totalPoints, 5);
     appendDigits(r, in.wpLeft, 2);
     appendDigits(r, in.bpLeft, 2);

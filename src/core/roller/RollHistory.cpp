@@ -5,6 +5,8 @@
 #include "core/text/TextRules.h"
 
 #include <QDateTime>
+#include "core/files/FileIo.h"
+
 #include <QFile>
 
 namespace vantry {
@@ -35,8 +37,8 @@ QString rollHistRecord(
 
 bool appendRollHist(const QString &path, QStringView record)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Append))
         return false;
     const QByteArray bytes = toCodePage(record);
     const bool written = file.write(bytes) == bytes.size();

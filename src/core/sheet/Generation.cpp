@@ -29,6 +29,11 @@ const QStringList &generationEntries()
     return entries;
 }
 
+bool generationFitsSheet(QStringView text)
+{
+    return roundHalfEven(val(text)) <= kHighestGeneration;
+}
+
 QString generationNumberText(QStringView entry)
 {
     return plainNumber(rating(entry));

@@ -17,6 +17,13 @@ const QStringList &generationEntries();
 // number as digits ("13th" gives "13").
 QString generationNumberText(QStringView entry);
 
+// The highest generation a sheet holds: a sheet file with a higher one does not open.
+constexpr int kHighestGeneration = 16;
+
+// The generation of a generation box's text (its leading number, halves to even) is one a sheet
+// can hold, that is no higher than kHighestGeneration ("17th" is not; "", "3rd", "0" are).
+bool generationFitsSheet(QStringView text);
+
 struct GenerationRow
 {
     qint16 bloodPool;

@@ -225,12 +225,14 @@ bool FilesPart::applySheet(const ChrReadResult &read)
             setBoxText(s.TxtV[5], c.TxtV[5]);
         if (read.bloodPerTurnRead)
             setBoxText(s.TxtV[6], c.TxtV[6]);
-        if (!c.picturePath.isEmpty() && QFileInfo::exists(c.picturePath)) {
+        // A picture that cannot be loaded (gone, a folder, damaged, no picture at all) is a
+        // missing one: the sheet opens without it.
+        if (!c.picturePath.isEmpty()) {
             const QPixmap picture = loadPicture(c.picturePath);
-            if (picture.isNull())
-                return false;
-            showPicture(s.Image3, picture);
-            s.Image3->setProperty("Tag", c.picturePath);
+            if (!picture.isNull()) {
+                showPicture(s.Image3, picture);
+                s.Image3->setProperty("Tag", c.picturePath);
+            }
         }
         s.ScoreSheet();
         DoEvents();

@@ -1,5 +1,7 @@
 #include "ui/platform/Pictures.h"
 
+#include "core/files/FileIo.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -14,10 +16,12 @@ QPixmap loadPicture(const QString &path)
 {
     if (path.isEmpty())
         return {};
-    const QFileInfo info(path);
-    if (!info.exists() || !info.isFile() || info.size() > kMaxPictureFileBytes)
+    if (QFileInfo(path).size() > kMaxPictureFileBytes)
         return {};
-    QImageReader reader(path);
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Read))
+        return {};
+    QImageReader reader(&file);
     reader.setAllocationLimit(kAllocationLimitMB);
     reader.setDecideFormatFromContent(true);
     const QImage image = reader.read();

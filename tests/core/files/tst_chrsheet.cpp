@@ -248,8 +248,15 @@ const std::vector<RoundTrip> &roundTrips()
             } },
         { "characters beyond the code page", [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb \u4e2d"); },
             [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb ?"); } },
-        { "path level of blanks", [](ChrSheet &s) { s.thaumLevels[1] = "  "; },
-            [](ChrSheet &s) { s.thaumLevels[1] = ""; } },
+        { "path levels of blanks",
+            [](ChrSheet &s) {
+                s.thaumLevels[1] = "  ";
+                s.necroLevels[2] = " ";
+            },
+            [](ChrSheet &s) {
+                s.thaumLevels[1] = "";
+                s.necroLevels[2] = "";
+            } },
         { "no picture", [](ChrSheet &s) { s.picturePath.clear(); }, [](ChrSheet &) {} },
     };
     return cases;
@@ -304,10 +311,13 @@ private slots:
         c.edit(onScreen);
         ChrSheet expected = onScreen;
         c.expected(expected);
-        const ChrReadResult r = readChrSheet(writeChrSheet(onScreen));
+        const QByteArray saved = writeChrSheet(onScreen);
+        const ChrReadResult r = readChrSheet(saved);
         QVERIFY(r.ok);
         QVERIFY(r.hasKeyedLines);
         compareSheets(r.sheet, asRead(expected));
+        // The sheet opened from a save is saved again byte for byte.
+        QCOMPARE(writeChrSheet(r.sheet), saved);
     }
 
     void lineEndsAndLineRules_data()

@@ -8,6 +8,7 @@
 #include "core/monitor/MonitorRows.h"
 #include "core/monitor/RollLog.h"
 #include "core/roller/RollCode.h"
+#include "support/NoFile.h"
 
 using namespace vantry;
 
@@ -451,14 +452,17 @@ private slots:
         QCOMPARE(grid.backColor(64, kColScoreBand), 0x00FF00);
     }
 
+    void aLogThatCannotBeWrittenIsReported_data() { test::addNoFileRows({ "folder", "fifo", "device" }); }
     void aLogThatCannotBeWrittenIsReported()
     {
+        QFETCH(QString, kind);
         QTemporaryDir dir;
         PlainGrid grid;
         MonitorRows rows;
         Errors errors;
-        // The log's place is taken by a folder: it can be neither read nor appended to.
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("RADO1.rol")));
+        // The log's place is taken by what is no file: it can be neither read nor appended to, and a
+        // named pipe is not waited on.
+        QVERIFY(!test::putNoFile(dir.filePath(QStringLiteral("RADO1.rol")), kind).isEmpty());
         DropRollsResult r = dropRollCodes(grid, rows, code(1, ann()), dir.path(), errors.report());
         QCOMPARE(r.codes, 1);
         QVERIFY(!r.logged);

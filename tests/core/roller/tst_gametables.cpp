@@ -4,6 +4,8 @@
 #include "core/roller/GameTables.h"
 #include "core/roller/SortedLists.h"
 
+#include <QElapsedTimer>
+
 #include <set>
 
 using namespace vantry;
@@ -267,6 +269,29 @@ private slots:
         QCOMPARE(e.traitKeys, keys);
         QCOMPARE(e.difficulty, difficulty);
         QCOMPARE(e.hasDifficulty, hasDifficulty);
+    }
+
+    // The entry reader is linear in its text: a megabyte of unclosed parentheses or of key marks
+    // takes a blink (a reader that searched back from every "(" took most of a minute).
+    void entryReaderOnLongTexts_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("hasDifficulty");
+        const qsizetype n = 1 << 20;
+        QTest::newRow("opening parentheses") << QString(n, u'(') << false;
+        QTest::newRow("parentheses then a close") << QString(n, u'(') + u')' << true;
+        QTest::newRow("a close then parentheses") << u')' + QString(n, u'(') << false;
+        QTest::newRow("key marks") << QStringLiteral(" -").repeated(n / 2) + QStringLiteral("(6)") << true;
+    }
+    void entryReaderOnLongTexts()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, hasDifficulty);
+        QElapsedTimer clock;
+        clock.start();
+        const ActionEntry e = readActionEntry(entry);
+        QCOMPARE(e.hasDifficulty, hasDifficulty);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     }
 
     void listOrder_data()

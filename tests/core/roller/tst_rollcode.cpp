@@ -2,6 +2,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 #include "core/app/Clock.h"
 #include "core/monitor/RollCodeReader.h"
 #include "core/roller/RollCode.h"
@@ -108,6 +110,14 @@ private slots:
         QTest::newRow("benchmark rounded") << in << 129 << QStringLiteral("01251");
         in.benchPoints = 99999.6;
         QTest::newRow("benchmark above the field") << in << 129 << QStringLiteral("99999");
+        in.benchPoints = 1e300;
+        QTest::newRow("benchmark beyond any whole number") << in << 129 << QStringLiteral("99999");
+        in.benchPoints = std::numeric_limits<double>::infinity();
+        QTest::newRow("benchmark infinite") << in << 129 << QStringLiteral("99999");
+        in.benchPoints = -1e300;
+        QTest::newRow("benchmark far below 0") << in << 129 << QStringLiteral("00000");
+        in.benchPoints = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("benchmark no number") << in << 129 << QStringLiteral("00000");
         in = ann();
         in.healthIndex = -1;
         QTest::newRow("no health level") << in << 145 << QStringLiteral("00");

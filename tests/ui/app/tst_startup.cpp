@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "support/CaptionContrast.h"
+#include "support/NoFile.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmAbout.h"
 #include "ui/app/frmMain.h"
@@ -122,6 +123,23 @@ private slots:
         QCOMPARE(f.program->unloadLog,
                  (QStringList{"frmNecro", "frmThaum", "frmWeap", "frmCombat", "frmSpec", "frmHTML"}));
         QVERIFY(!f.program->main().isVisible());
+    }
+
+    // A settings file that is no file is neither read at start-up nor written by Exit, and Exit
+    // still ends the program: a named pipe is never waited on.
+    void aSettingsFileThatIsNoFile_data() { addNoFileRows({ "folder", "fifo", "device" }); }
+    void aSettingsFileThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        ProgramFixture f;
+        const QString p = programFile(QStringLiteral("Quorrel.sys"));
+        QFile::remove(p);
+        QVERIFY(!putNoFile(p, kind).isEmpty());
+        f.start();
+        QVERIFY(f.program->main().isVisible());
+        f.program->main().mnuExit->trigger();
+        QCOMPARE(f.ends, 1);
+        QVERIFY(leftAsItWas(p, kind));
     }
 
     // The close box ends the program as Exit does, but writes no settings: a settings file stays as

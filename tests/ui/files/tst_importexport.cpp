@@ -5,6 +5,7 @@
 
 #include "core/app/Clock.h"
 #include "core/files/ChrSheet.h"
+#include "support/NoFile.h"
 #include "support/SheetChecks.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
@@ -272,6 +273,40 @@ private slots:
         QCOMPARE(fileBytes(p), testData("vtmchar_sheet.txt"));
     }
 
+    // What an import lets a user save opens again: a generation no sheet holds is left out.
+    void anImportedGenerationOpensAgain_data()
+    {
+        QTest::addColumn<QByteArray>("generation");
+        QTest::addColumn<QString>("imported");
+        QTest::newRow("17th") << QByteArray("17th") << QString();
+        QTest::newRow("42th") << QByteArray("42th") << QString();
+        QTest::newRow("99999th") << QByteArray("99999th") << QString();
+        QTest::newRow("16th") << QByteArray("16th") << QStringLiteral("16th");
+        QTest::newRow("3rd") << QByteArray("3rd") << QStringLiteral("3rd");
+    }
+    void anImportedGenerationOpensAgain()
+    {
+        QFETCH(QByteArray, generation);
+        QFETCH(QString, imported);
+        Window t;
+        frmMain &w = *t.w;
+        QByteArray sheet = testData("vtmchar_sheet.txt");
+        sheet.replace("Generation: 12th  ", "Generation: " + generation.leftJustified(6, ' ') + "  ");
+        t.import(t.put(QStringLiteral("anne.txt"), sheet));
+        QCOMPARE(w.sheet.TxtC[3]->text(), QStringLiteral("Survivor"));
+        QCOMPARE(w.sheet.TxtC[2]->text(), imported);
+
+        const QString copy = t.path(QStringLiteral("anne.chr"));
+        t.f.dialog->choose(copy);
+        w.files.mnuSaveA->trigger();
+        QVERIFY(readChrFile(copy).ok);
+        w.files.mnuBlank->trigger();
+        t.f.dialog->choose(copy);
+        w.files.mnuOpen->trigger();
+        QCOMPARE(w.M.SheetPath, copy);
+        QCOMPARE(w.sheet.TxtC[3]->text(), QStringLiteral(" Survivor"));
+    }
+
     void importKeepsTheChosenAction()
     {
         // The blank sheet before an import keeps the chosen action (emptying level boxes that held
@@ -387,15 +422,22 @@ private slots:
         QCOMPARE(t.f.messages->shown[0].style, int(vbCritical));
         QVERIFY(!QFile::exists(gone));
 
-        // An existing file that cannot be replaced keeps its old content.
-        const QString p = t.put(QStringLiteral("old.txt"), "old\r\n");
-        QFile::setPermissions(t.files.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        t.exportTo(p);
-        QFile::setPermissions(t.files.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (t.f.messages->shown.size() == 1)
-            QSKIP("the folder stays writable (running as root)");
-        QCOMPARE(fileBytes(p), QByteArray("old\r\n"));
-        QCOMPARE(t.f.messages->shown.size(), 2);
+    }
+
+    // Paths no one can write, root included; what stands there stays as it was.
+    void anExportToWhatIsNoFile_data() { addNoFileRows({ "under", "folder", "fifo" }); }
+    void anExportToWhatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        Window t;
+        const QString target = putNoFile(t.path(QStringLiteral("anne.txt")), kind);
+        QVERIFY(!target.isEmpty());
+        t.focusOn(t.w->sheet.TxtC[0]);
+        t.exportTo(target);
+        QCOMPARE(QApplication::focusWidget(), t.w->roller.cmbAct);
+        QCOMPARE(t.f.messages->shown.size(), 1);
+        QVERIFY(t.f.messages->shown[0].prompt.contains(target));
+        QVERIFY(leftAsItWas(target, kind));
     }
 };
 

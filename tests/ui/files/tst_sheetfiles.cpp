@@ -4,6 +4,7 @@
 
 #include "core/app/Clock.h"
 #include "core/files/FileIo.h"
+#include "support/NoFile.h"
 #include "support/SheetChecks.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
@@ -246,6 +247,44 @@ private slots:
         QCOMPARE(fileBytes(p), expected);
     }
 
+    void aPictureThatCannotBeLoadedIsAMissingOne_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("a damaged picture") << "damaged";
+        QTest::newRow("a file that is no picture") << "text";
+        QTest::newRow("an empty file") << "empty";
+        QTest::newRow("a named pipe") << "fifo";
+    }
+    void aPictureThatCannotBeLoadedIsAMissingOne()
+    {
+        QFETCH(QString, kind);
+        Window t;
+        frmMain &w = *t.w;
+        const QString picture = t.path(QStringLiteral("anne.png"));
+        if (kind == "folder" || kind == "fifo") {
+            QVERIFY(!putNoFile(picture, kind).isEmpty());
+        } else if (kind == "damaged") {
+            QImage image(64, 64, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(picture));
+            QByteArray bytes = fileBytes(picture);
+            bytes.truncate(24); // the header and nothing of the picture
+            writeFile(picture, bytes);
+        } else {
+            writeFile(picture, kind == "text" ? QByteArray("no picture\r\n") : QByteArray());
+        }
+        const QString p = t.put(QStringLiteral("anne.chr"), goldenWithPicture(picture));
+        t.open(p);
+        // The rest of the sheet opens: the name, the path, the recent files; no picture.
+        QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(w.M.SheetPath, p);
+        QCOMPARE(t.recent(1), p);
+        QVERIFY(w.sheet.Image3->pixmap().isNull());
+        QVERIFY(w.sheet.Image3->property("Tag").toString().isEmpty());
+        QVERIFY(t.f.messages->shown.isEmpty());
+    }
+
     void saveAs()
     {
         Window t;
@@ -317,17 +356,29 @@ private slots:
         QCOMPARE(t.recent(1), p); // not reported as saved
         QVERIFY(!QFile::exists(gone));
 
-        // An existing file that cannot be replaced keeps its old content.
-        QFile::setPermissions(t.sheets.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        w.M.SheetPath = p;
-        w.sheet.TxtC[0]->setText(QStringLiteral("Changed"));
-        const bool saved = w.files.cmdSaver_Click();
-        QFile::setPermissions(
-            t.sheets.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        if (saved)
-            QSKIP("the folder stays writable (running as root)");
+    }
+
+    // Paths no one can write, root included: a path under a regular file, a folder, a named pipe
+    // where the sheet should be. The save says so and what stands there stays as it was.
+    void aSheetPathThatIsNoFile_data() { addNoFileRows({ "under", "folder", "fifo" }); }
+    void aSheetPathThatIsNoFile()
+    {
+        QFETCH(QString, kind);
+        Window t;
+        frmMain &w = *t.w;
+        const QString p = t.put(QStringLiteral("anne.chr"), golden());
+        t.open(p);
+        const QString target = putNoFile(t.path(QStringLiteral("other.chr")), kind);
+        QVERIFY(!target.isEmpty());
+        w.M.SheetPath = target;
+        w.setWindowTitle(QStringLiteral("before"));
+        QVERIFY(!w.files.cmdSaver_Click());
+        QCOMPARE(t.f.messages->shown.size(), 1);
+        QVERIFY(t.f.messages->shown[0].prompt.contains(target));
+        QCOMPARE(w.windowTitle(), QStringLiteral("before"));
+        QCOMPARE(t.recent(1), p); // not reported as saved
         QCOMPARE(fileBytes(p), golden());
-        QCOMPARE(t.f.messages->shown.size(), 2);
+        QVERIFY(leftAsItWas(target, kind));
     }
 
     void damagedFilesGiveTheBlankSheet_data()
@@ -362,9 +413,6 @@ private slots:
         QTest::newRow("binary garbage") << garbage << "garbage.chr";
         QTest::newRow("a plain-text sheet that does not import")
             << QByteArray("Name: Anne\r\nDisciplines\r\nCelerity  :  2  Herd  1\r\n") << "anne.txt";
-        QByteArray notPicture = golden();
-        notPicture.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-@SHEETS@/anne.chr\"");
-        QTest::newRow("a picture that is no picture") << notPicture << "anne.chr";
     }
     void damagedFilesGiveTheBlankSheet()
     {

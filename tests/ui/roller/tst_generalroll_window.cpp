@@ -7,6 +7,7 @@
 #include "core/monitor/RollCodeReader.h"
 #include "core/roller/Die.h"
 #include "core/sheet/Traits.h"
+#include "support/NoFile.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
@@ -351,11 +352,14 @@ private slots:
     }
 
     // A history file that cannot be written costs its record only: the roll, its points and its
-    // code stand, and the next roll goes on.
+    // code stand, and the next roll goes on. A named pipe of that name is refused at once, never
+    // waited on.
+    void unwritableHistoryKeepsTheRoll_data() { addNoFileRows({ "folder", "fifo", "device" }); }
     void unwritableHistoryKeepsTheRoll()
     {
+        QFETCH(QString, kind);
         Table t;
-        QVERIFY(QDir(t.f.programFolder()).mkdir(QStringLiteral("RollHist.txt")));
+        QVERIFY(!putNoFile(QDir(t.f.programFolder()).filePath(QStringLiteral("RollHist.txt")), kind).isEmpty());
         t.w->M.WPLeft = 2;
         t.choose(QStringLiteral("Sneak"));
         t.r().chkWP->setChecked(true);

@@ -1,0 +1,116 @@
+// The one rule for every file the program opens: only regular files are read, and only a regular
+// file or a free path is written or appended to. A folder, a named pipe, a device or a path under a
+// regular file is refused at once by every reader and writer, as a file that cannot be read or
+// written; nothing blocks and nothing is left behind.
+#include <QTest>
+
+#include "core/combat/PathFile.h"
+#include "core/combat/WeaponTables.h"
+#include "core/files/ChrSheet.h"
+#include "core/files/FileIo.h"
+#include "core/files/TextExport.h"
+#include "core/files/VtmImport.h"
+#include "core/monitor/RollHistReader.h"
+#include "core/monitor/RollLog.h"
+#include "core/monitor/TextFileLines.h"
+#include "core/roller/RollHistory.h"
+#include "support/NoFile.h"
+
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+
+using namespace vantry;
+using namespace vantry::test;
+
+namespace {
+
+const QByteArray kLine = "a line\r\n";
+
+// Every opener of the program, each on the path, true when it took the file.
+struct Opener
+{
+    const char *name;
+    bool writes;
+    std::function<bool(const QString &)> run;
+};
+
+std::vector<Opener> openers()
+{
+    return {
+        { "readFileBytes", false, [](const QString &p) { return readFileBytes(p).has_value(); } },
+        { "readFileHead", false, [](const QString &p) { return readFileHead(p).has_value(); } },
+        { "forEachFileLine", false,
+            [](const QString &p) { return forEachFileLine(p, [](const QString &) { return true; }); } },
+        { "readChrFile", false, [](const QString &p) { return readChrFile(p).error != ChrReadError::Unreadable; } },
+        { "importVtmFile", false,
+            [](const QString &p) { return importVtmFile(p).error != VtmImportError::Unreadable; } },
+        { "readRollLog", false, [](const QString &p) { return readRollLog(p).has_value(); } },
+        { "readRollHistFile", false, [](const QString &p) { return !readRollHistFile(p).empty(); } },
+        { "writeFileSafely", true, [](const QString &p) { return writeFileSafely(p, kLine); } },
+        { "writeChrFile", true, [](const QString &p) { return writeChrFile(p, ChrSheet()); } },
+        { "writeTextExportFile", true,
+            [](const QString &p) { return writeTextExportFile(p, TextExportSheet(), {}, {}); } },
+        { "appendRollHist", true, [](const QString &p) { return appendRollHist(p, u"1||x|||\r\n"); } },
+        { "appendRollLog", true, [](const QString &p) { return appendRollLog(p, u"Ann\r\nRoll\r\n"); } },
+    };
+}
+
+} // namespace
+
+class tst_FileIo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void noFileIsOpened_data() { addNoFileRows({ "folder", "fifo", "device", "under" }); }
+    void noFileIsOpened()
+    {
+        QFETCH(QString, kind);
+        for (const Opener &o : openers()) {
+            QTemporaryDir dir;
+            const QString p = putNoFile(dir.filePath(QStringLiteral("RollHist.txt")), kind);
+            QVERIFY2(!p.isEmpty(), o.name);
+            QVERIFY2(!o.run(p), o.name);
+            QVERIFY2(leftAsItWas(p, kind), o.name);
+        }
+    }
+
+    // A pipe that someone reads from: the writer's open succeeds at once, the kind is checked on
+    // the open handle and the write refused, so nothing reaches the reader.
+    void aPipeWithAReaderIsRefusedToo()
+    {
+        QTemporaryDir dir;
+        const QString p = putNoFile(dir.filePath(QStringLiteral("RADO1.rol")), QStringLiteral("fifo"));
+        const int reader = ::open(QFile::encodeName(p).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(reader >= 0);
+        QFile file;
+        QVERIFY(!openRegularFile(file, p, OpenFor::Append));
+        QVERIFY(!appendRollLog(p, u"Ann\r\n"));
+        char buffer[16];
+        QCOMPARE(::read(reader, buffer, sizeof buffer), ssize_t(0));
+        ::close(reader);
+    }
+
+    // Regular files and free paths: read, written, appended to; a link to a regular file counts
+    // as that file.
+    void regularFilesAndFreePaths()
+    {
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("RollHist.txt"));
+        QVERIFY(isRegularFileOrFree(p));
+        QVERIFY(appendRollHist(p, u"1||a|||\r\n"));
+        QVERIFY(appendRollHist(p, u"2||b|||\r\n"));
+        QCOMPARE(readFileBytes(p), QByteArray("1||a|||\r\n2||b|||\r\n"));
+        const QString link = dir.filePath(QStringLiteral("link.txt"));
+        QVERIFY(QFile::link(p, link));
+        QVERIFY(isRegularFileOrFree(link));
+        QCOMPARE(readFileBytes(link), QByteArray("1||a|||\r\n2||b|||\r\n"));
+        QVERIFY(writeFileSafely(link, kLine));
+        QCOMPARE(readFileBytes(p), kLine);
+        QVERIFY(!isRegularFileOrFree(QString()));
+        QVERIFY(!isRegularFileOrFree(dir.path()));
+    }
+};
+
+QTEST_MAIN(tst_FileIo)
+#include "tst_fileio.moc"
