@@ -86,6 +86,29 @@ SheetScore scoreSheet(const ScoreInput &in)
     return s;
 }
 
+ScoreInput scoreInput(const SheetValues &sheet)
+{
+    ScoreInput in;
+    in.name = sheet.TxtC[0];
+    in.realAge = sheet.TxtC[7];
+    in.traits = sheet.Txt;
+    in.disciplines = sheet.TxtS1;
+    in.backgrounds = sheet.TxtB;
+    for (std::size_t i = 0; i < in.virtues.size(); ++i)
+        in.virtues[i] = sheet.TxtV[i];
+    in.willpower = sheet.TxtV[3];
+    in.humanity = sheet.TxtV[4];
+    return in;
+}
+
+SheetReading scoreReading()
+{
+    SheetReading r;
+    r.groups = SheetReading::Names | SheetReading::Ratings | SheetReading::Disciplines | SheetReading::Backgrounds
+        | SheetReading::Virtues;
+    return r;
+}
+
 QString formatWholeOrNothing(long long n)
 {
     return n == 0 ? QString() : plainNumber(n);

@@ -46,17 +46,15 @@ void keep(Module1 &M, const AttackModifiers &m)
 
 qint16 ratingOf(const frmMain &w, int trait)
 {
-    return rating(w.sheet.Txt[size_t(trait)]->text());
+    return rating(w.sheet.values(SheetReading::ratingsOf({trait})).Txt[size_t(trait)]);
 }
 
 // The rating of the trait box whose Tag is the key.
 qint16 ratingByKey(const frmMain &w, QStringView key)
 {
-    const SheetPart &s = w.sheet;
-    for (int i = 0; i < kTraitBoxCount; ++i)
-        if (s.Chk1[size_t(i)]->property("Tag").toString() == key)
-            return rating(s.Txt[size_t(i)]->text());
-    return 0;
+    SheetReading ratings;
+    ratings.groups = SheetReading::Ratings;
+    return vantry::ratingByKey(w.sheet.values(ratings), key);
 }
 
 HitLocationChoice chosenLocation(const CombatPart &c, int first)

@@ -22,21 +22,7 @@ namespace vantry {
 
 void SheetPart::ScoreSheet()
 {
-    ScoreInput in;
-    in.name = TxtC[0]->text();
-    in.realAge = TxtC[7]->text();
-    for (std::size_t i = 0; i < in.traits.size(); ++i)
-        in.traits[i] = Txt[i]->text();
-    for (std::size_t i = 0; i < in.disciplines.size(); ++i)
-        in.disciplines[i] = TxtS1[i]->text();
-    for (std::size_t i = 0; i < in.backgrounds.size(); ++i)
-        in.backgrounds[i] = TxtB[i]->text();
-    for (std::size_t i = 0; i < in.virtues.size(); ++i)
-        in.virtues[i] = TxtV[i]->text();
-    in.willpower = TxtV[3]->text();
-    in.humanity = TxtV[4]->text();
-
-    const SheetScore s = scoreSheet(in);
+    const SheetScore s = scoreSheet(scoreInput(values(scoreReading())));
     Module1 &M = w.M;
     M.CharAge = s.CharAge;
     M.AttrDots = s.AttrDots;
