@@ -2,7 +2,7 @@
 // into the attack rules and writes the pool, the difficulty, the damage and the description back;
 // and the clearing of the firearm options when a plain action is chosen.
 #include "core/combat/AttackRules.h"
-#include "core/sheet/Traits.h"
+#include "core/sheet/SheetValues.h"
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
@@ -44,17 +44,13 @@ void keep(Module1 &M, const AttackModifiers &m)
     M.FireRate = m.fireRate;
 }
 
-qint16 ratingOf(const frmMain &w, int trait)
+// The sheet's ratings of these traits (of all, when none are named).
+SheetValues sheetRatings(const frmMain &w, std::initializer_list<int> traits = {})
 {
-    return rating(w.sheet.values(SheetReading::ratingsOf({trait})).Txt[size_t(trait)]);
-}
-
-// The rating of the trait box whose Tag is the key.
-qint16 ratingByKey(const frmMain &w, QStringView key)
-{
-    SheetReading ratings;
-    ratings.groups = SheetReading::Ratings;
-    return vantry::ratingByKey(w.sheet.values(ratings), key);
+    SheetReading ratings = SheetReading::ratingsOf(traits);
+    if (traits.size() == 0)
+        ratings.traits.reset();
+    return w.sheet.values(ratings);
 }
 
 HitLocationChoice chosenLocation(const CombatPart &c, int first)
@@ -105,7 +101,7 @@ void damageRollStep(frmMain &w)
 void brawlStep(frmMain &w)
 {
     w.roller.Diff->setEditText(QStringLiteral("6"));
-    w.M.WeaponDamage = ratingOf(w, trait::Strength);
+    w.M.WeaponDamage = rating(sheetRatings(w, {trait::Strength}).Txt[trait::Strength]);
     setDamageCaptions(w.combat, brawlDamageCaption(w.M.WeaponDamage));
 }
 
@@ -118,8 +114,9 @@ void meleeStep(frmMain &w)
     in.weaponItem = c.cmbM->count() > 0 ? c.cmbM->currentText() : QString();
     in.pool = rating(w.roller.Dice->currentText());
     in.diff = w.roller.Diff->currentText();
-    in.strength = ratingOf(w, trait::Strength);
-    in.perception = ratingOf(w, trait::Perception);
+    const SheetValues sheet = sheetRatings(w, {trait::Strength, trait::Perception});
+    in.strength = rating(sheet.Txt[trait::Strength]);
+    in.perception = rating(sheet.Txt[trait::Perception]);
     in.aimingShown = !c.chkMm[0]->isHidden();
     in.aiming = c.chkMm[0]->isChecked();
     in.targeting = c.chkMm[1]->isChecked();
@@ -148,9 +145,10 @@ void firearmStep(frmMain &w)
     in.weaponItem = c.cmbW->currentText();
     in.pool = rating(w.roller.Dice->currentText());
     in.diff = w.roller.Diff->currentText();
-    in.perception = ratingOf(w, trait::Perception);
-    in.dexterity = ratingByKey(w, u"Dexterity");
-    in.wits = ratingByKey(w, u"Wits");
+    const SheetValues sheet = sheetRatings(w);
+    in.perception = rating(sheet.Txt[trait::Perception]);
+    in.dexterity = ratingByKey(sheet, u"Dexterity");
+    in.wits = ratingByKey(sheet, u"Wits");
     FirearmOptions &o = in.options;
     o.changingPosition = c.chkP[0]->isChecked();
     o.cover = c.coverGroup.selected();

@@ -250,15 +250,20 @@ void RollerPart::TxtS_Click(int index)
     if (index < 0 || index >= kDisciplineCount)
         return;
     Module1 &M = w.M;
-    SheetPart &s = w.sheet;
-    QLineEdit *name = s.TxtS[size_t(index)];
-    if (trimBlanks(name->text()).isEmpty())
+    // This discipline's line and, for the Potence rule, those of the others picked.
+    std::array<bool, kDisciplineCount> lines = m_disciplinePicked;
+    lines[size_t(index)] = true;
+    const SheetValues sheet = w.sheet.values(potenceReading(lines));
+    const QString &nameText = sheet.TxtS[size_t(index)];
+    const QString &ratingText = sheet.TxtS1[size_t(index)];
+    if (trimBlanks(nameText).isEmpty())
         return;
-    const qint16 points = rating(s.TxtS1[size_t(index)]->text());
+    QLineEdit *name = w.sheet.TxtS[size_t(index)];
+    const qint16 points = rating(ratingText);
     const int owner = PoolFormula::disciplineOwner(index);
     if (!m_disciplinePicked[size_t(index)]) {
         m_disciplinePicked[size_t(index)] = true;
-        m_formula.add(owner, name->text() + trimBlanks(s.TxtS1[size_t(index)]->text()));
+        m_formula.add(owner, nameText + trimBlanks(ratingText));
         showPick(name, true);
         setDice(plainNumber(addClamped(rating(Dice->currentText()), points)));
     } else {
@@ -267,8 +272,7 @@ void RollerPart::TxtS_Click(int index)
         setDice(plainNumber(addClamped(rating(Dice->currentText()), -qint32(points))));
         m_formula.remove(owner);
     }
-    M.PotenceRating = potenceAfterPick(
-        s.values(potenceReading(m_disciplinePicked)), m_disciplinePicked, index, M.PotenceRating);
+    M.PotenceRating = potenceAfterPick(sheet, m_disciplinePicked, index, M.PotenceRating);
     showFormula();
 }
 
