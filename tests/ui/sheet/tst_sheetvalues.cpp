@@ -5,6 +5,7 @@
 
 #include "core/roller/PoolBuild.h"
 #include "core/sheet/Score.h"
+#include "support/SheetChecks.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 
@@ -22,15 +23,6 @@ template <std::size_t N> void label(const std::array<QLineEdit *, N> &boxes, con
 {
     for (std::size_t i = 0; i < N; ++i)
         boxes[i]->setText(QString::fromLatin1(name) + QString::number(i));
-}
-
-template <std::size_t N> QStringList filled(const std::array<QString, N> &values)
-{
-    QStringList found;
-    for (std::size_t i = 0; i < N; ++i)
-        if (!values[i].isEmpty())
-            found << QStringLiteral("%1=%2").arg(i).arg(values[i]);
-    return found;
 }
 
 QStringList labelled(const char *name, std::initializer_list<int> indexes)
@@ -87,18 +79,18 @@ private slots:
     void everyBoxInItsField()
     {
         const SheetValues v = s->values();
-        QCOMPARE(filled(v.TxtC), labelledAll<kNameFieldCount>("TxtC"));
-        QCOMPARE(filled(v.TxtA), labelledAll<kCustomAbilityCount>("TxtA"));
-        QCOMPARE(filled(v.Txt), labelledAll<kTraitCount>("Txt"));
-        QCOMPARE(filled(v.TxtS), labelledAll<kDisciplineCount>("TxtS"));
-        QCOMPARE(filled(v.TxtS1), labelledAll<kDisciplineCount>("TxtS1"));
-        QCOMPARE(filled(v.Txtm), labelledAll<kBackgroundCount>("Txtm"));
-        QCOMPARE(filled(v.TxtB), labelledAll<kBackgroundCount>("TxtB"));
-        QCOMPARE(filled(v.TxtMF), labelledAll<kBackgroundCount>("TxtMF"));
-        QCOMPARE(filled(v.TxtV), labelledAll<kVirtueFieldCount>("TxtV"));
+        QCOMPARE(nonEmpty(v.TxtC), labelledAll<kNameFieldCount>("TxtC"));
+        QCOMPARE(nonEmpty(v.TxtA), labelledAll<kCustomAbilityCount>("TxtA"));
+        QCOMPARE(nonEmpty(v.Txt), labelledAll<kTraitCount>("Txt"));
+        QCOMPARE(nonEmpty(v.TxtS), labelledAll<kDisciplineCount>("TxtS"));
+        QCOMPARE(nonEmpty(v.TxtS1), labelledAll<kDisciplineCount>("TxtS1"));
+        QCOMPARE(nonEmpty(v.Txtm), labelledAll<kBackgroundCount>("Txtm"));
+        QCOMPARE(nonEmpty(v.TxtB), labelledAll<kBackgroundCount>("TxtB"));
+        QCOMPARE(nonEmpty(v.TxtMF), labelledAll<kBackgroundCount>("TxtMF"));
+        QCOMPARE(nonEmpty(v.TxtV), labelledAll<kVirtueFieldCount>("TxtV"));
         // The no-break space stays what it is; the line break reads as LF.
         QCOMPARE(v.TxtHst, QStringLiteral("first\nsecond\x00A0line"));
-        QCOMPARE(filled(v.Specialties), (QStringList{"1=Quick", "27=Silent", "50=Slot fifty"}));
+        QCOMPARE(nonEmpty(v.Specialties), (QStringList{"1=Quick", "27=Silent", "50=Slot fifty"}));
         QCOMPARE(v.picturePath, QStringLiteral("/pictures/mara.png"));
     }
 
@@ -111,29 +103,29 @@ private slots:
         picks.customPicked[2] = true; // trait 41
         picks.disciplinePicked[4] = true;
         const SheetValues recounted = s->values(recountReading(picks));
-        QCOMPARE(filled(recounted.Txt), labelled("Txt", {1, 27, 41}));
-        QCOMPARE(filled(recounted.Specialties), (QStringList{"1=Quick", "27=Silent"}));
-        QCOMPARE(filled(recounted.TxtS), labelled("TxtS", {4}));
-        QCOMPARE(filled(recounted.TxtS1), labelled("TxtS1", {4}));
-        QVERIFY(filled(recounted.TxtC).isEmpty());
-        QVERIFY(filled(recounted.TxtB).isEmpty());
+        QCOMPARE(nonEmpty(recounted.Txt), labelled("Txt", {1, 27, 41}));
+        QCOMPARE(nonEmpty(recounted.Specialties), (QStringList{"1=Quick", "27=Silent"}));
+        QCOMPARE(nonEmpty(recounted.TxtS), labelled("TxtS", {4}));
+        QCOMPARE(nonEmpty(recounted.TxtS1), labelled("TxtS1", {4}));
+        QVERIFY(nonEmpty(recounted.TxtC).isEmpty());
+        QVERIFY(nonEmpty(recounted.TxtB).isEmpty());
         QVERIFY(recounted.TxtHst.isEmpty());
         QVERIFY(recounted.picturePath.isEmpty());
 
         std::array<bool, kDisciplineCount> picked{};
         picked[0] = picked[12] = true;
         const SheetValues potence = s->values(potenceReading(picked));
-        QCOMPARE(filled(potence.TxtS1), labelled("TxtS1", {0, 12}));
-        QVERIFY(filled(potence.Txt).isEmpty());
+        QCOMPARE(nonEmpty(potence.TxtS1), labelled("TxtS1", {0, 12}));
+        QVERIFY(nonEmpty(potence.Txt).isEmpty());
 
         const SheetValues scored = s->values(scoreReading());
-        QCOMPARE(filled(scored.Txt), labelledAll<kTraitCount>("Txt"));
+        QCOMPARE(nonEmpty(scored.Txt), labelledAll<kTraitCount>("Txt"));
         QVERIFY(scored.TxtHst.isEmpty());
-        QVERIFY(filled(scored.Specialties).isEmpty());
+        QVERIFY(nonEmpty(scored.Specialties).isEmpty());
 
         const SheetValues one = s->values(SheetReading::ratingsOf({trait::Perception}));
-        QCOMPARE(filled(one.Txt), labelled("Txt", {trait::Perception}));
-        QVERIFY(filled(one.TxtS1).isEmpty());
+        QCOMPARE(nonEmpty(one.Txt), labelled("Txt", {trait::Perception}));
+        QVERIFY(nonEmpty(one.TxtS1).isEmpty());
     }
 };
 
