@@ -94,10 +94,9 @@ ScoreInput scoreInput(const SheetValues &sheet)
     in.traits = sheet.Txt;
     in.disciplines = sheet.TxtS1;
     in.backgrounds = sheet.TxtB;
-    for (std::size_t i = 0; i < in.virtues.size(); ++i)
-        in.virtues[i] = sheet.TxtV[i];
-    in.willpower = sheet.TxtV[3];
-    in.humanity = sheet.TxtV[4];
+    in.virtues = {sheet.TxtV[VirtueOneBox], sheet.TxtV[VirtueTwoBox], sheet.TxtV[CourageBox]};
+    in.willpower = sheet.TxtV[WillpowerBox];
+    in.humanity = sheet.TxtV[HumanityBox];
     return in;
 }
 

@@ -4,6 +4,7 @@
 // them afresh whenever a rule needs it (only the groups and rows the rule reads) and never kept.
 #pragma once
 
+#include "core/sheet/LevelCombos.h"
 #include "core/sheet/Traits.h"
 
 #include <QString>
@@ -15,10 +16,10 @@
 
 namespace vantry {
 
-inline constexpr int kNameFieldCount = 9;   // TxtC
+inline constexpr int kNameFieldCount = 9; // TxtC
+inline constexpr int kRatingBoxCount = 7; // TxtV, by RatingBox
 inline constexpr int kDisciplineCount = 13; // TxtS, TxtS1
 inline constexpr int kBackgroundCount = 16; // Txtm, TxtB, and the merit and flaw lines TxtMF
-inline constexpr int kVirtueFieldCount = 7; // TxtV
 
 struct SheetValues
 {
@@ -33,8 +34,7 @@ struct SheetValues
     std::array<QString, kBackgroundCount> Txtm; // background names
     std::array<QString, kBackgroundCount> TxtB; // their ratings
     std::array<QString, kBackgroundCount> TxtMF; // merits and flaws
-    // 0..2 virtues, 3 willpower, 4 humanity, 5 blood pool, 6 blood per turn.
-    std::array<QString, kVirtueFieldCount> TxtV;
+    std::array<QString, kRatingBoxCount> TxtV; // by RatingBox
     QString TxtHst; // the notes as typed, line breaks as LF
     QString picturePath; // empty without a picture
 };

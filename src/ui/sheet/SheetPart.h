@@ -49,7 +49,7 @@ public:
     std::array<QLineEdit *, kBackgroundCount> TxtMF {};
     QPlainTextEdit *TxtHst = nullptr;
     // 0..2 virtues, 3 willpower, 4 humanity, 5 blood pool, 6 blood per turn; only 5 is visible.
-    std::array<QLineEdit *, kVirtueFieldCount> TxtV {};
+    std::array<QLineEdit *, kRatingBoxCount> TxtV {};
     std::array<QComboBox *, 5> Combo1 {}; // levels: virtue 1, virtue 2, virtue 3, humanity, willpower
     std::array<QLabel *, 64> Label1 {}; // captions by the program's index (13, 14, 15, 17, 18 ...)
     std::array<QCheckBox *, 145> Check4 {}; // blood boxes

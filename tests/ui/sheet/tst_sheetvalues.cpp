@@ -87,7 +87,7 @@ private slots:
         QCOMPARE(nonEmpty(v.Txtm), labelledAll<kBackgroundCount>("Txtm"));
         QCOMPARE(nonEmpty(v.TxtB), labelledAll<kBackgroundCount>("TxtB"));
         QCOMPARE(nonEmpty(v.TxtMF), labelledAll<kBackgroundCount>("TxtMF"));
-        QCOMPARE(nonEmpty(v.TxtV), labelledAll<kVirtueFieldCount>("TxtV"));
+        QCOMPARE(nonEmpty(v.TxtV), labelledAll<kRatingBoxCount>("TxtV"));
         // The no-break space stays what it is; the line break reads as LF.
         QCOMPARE(v.TxtHst, QStringLiteral("first\nsecond\x00A0line"));
         QCOMPARE(nonEmpty(v.Specialties), (QStringList{"1=Quick", "27=Silent", "50=Slot fifty"}));
