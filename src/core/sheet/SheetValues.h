@@ -1,7 +1,8 @@
 // The character as the sheet's boxes hold it, in one plain value: the texts of the name, rating,
 // discipline, background, merit and virtue boxes, the notes, the specialty of each trait and the
-// picture's path. The trait boxes' keys are fixed (`traitKeys`) and not part of it. The sheet's controls are the character; this value is read from
-// them afresh whenever a rule needs it (only the groups and rows the rule reads) and never kept.
+// picture's path (the trait boxes' keys are fixed, `traitKeys`, and not part of it). The sheet's
+// controls are the character; this value is read from them afresh whenever a rule needs it (only
+// the groups and rows the rule reads) and never kept.
 #pragma once
 
 #include "core/sheet/LevelCombos.h"

@@ -44,12 +44,15 @@ void keep(Module1 &M, const AttackModifiers &m)
     M.FireRate = m.fireRate;
 }
 
-// The sheet's ratings of these traits (of all, when none are named).
-SheetValues sheetRatings(const frmMain &w, std::initializer_list<int> traits = {})
+// The sheet's ratings: of the traits named, or of all.
+SheetValues sheetRatings(const frmMain &w, std::initializer_list<int> traits)
 {
-    SheetReading ratings = SheetReading::ratingsOf(traits);
-    if (traits.size() == 0)
-        ratings.traits.reset();
+    return w.sheet.values(SheetReading::ratingsOf(traits));
+}
+SheetValues sheetRatings(const frmMain &w)
+{
+    SheetReading ratings;
+    ratings.groups = SheetReading::Ratings;
     return w.sheet.values(ratings);
 }
 
