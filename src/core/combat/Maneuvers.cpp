@@ -169,6 +169,22 @@ QStringList maneuverRollWords(QStringView rollTraits)
     return words;
 }
 
+SheetTraits sheetTraits(const SheetValues &sheet)
+{
+    SheetTraits t;
+    t.keys = traitKeys();
+    for (int i = 0; i < kTraitBoxCount; ++i)
+        t.ratings[size_t(i)] = sheet.Txt[size_t(i)];
+    return t;
+}
+
+SheetReading sheetTraitsReading()
+{
+    SheetReading r;
+    r.groups = SheetReading::Ratings;
+    return r;
+}
+
 BrawlPanelText brawlPanel(const ManeuverRow &row, const QString &name, const SheetTraits &sheet)
 {
     BrawlPanelText p;

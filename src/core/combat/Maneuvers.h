@@ -7,7 +7,7 @@
 
 #include "core/combat/WeaponTables.h"
 #include "core/roller/GameTables.h"
-#include "core/sheet/Traits.h"
+#include "core/sheet/SheetValues.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,6 +46,9 @@ struct SheetTraits
     std::array<QString, kTraitBoxCount> keys;
     std::array<QString, kTraitBoxCount> ratings;
 };
+// The trait boxes taken from the sheet's values, and what they need read of the sheet.
+SheetTraits sheetTraits(const SheetValues &sheet);
+SheetReading sheetTraitsReading();
 
 // The brawl panel for one maneuver row.
 struct BrawlPanelText

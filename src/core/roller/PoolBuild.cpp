@@ -67,24 +67,25 @@ void appendSpecialty(QString &poolSpecs, const QString &specialty)
     poolSpecs += specialty;
 }
 
-WordsPool poolFromWords(const QStringList &words, const PoolSheet &sheet, PoolWords kind)
+WordsPool poolFromWords(const QStringList &words, const SheetValues &sheet, PoolWords kind)
 {
     WordsPool pool;
+    const std::array<QString, kTraitBoxCount> &keys = traitKeys();
     std::array<bool, kTraitBoxCount> pooledTrait{};
     std::array<bool, kDisciplineCount> pooledDiscipline{};
     // What each discipline answers to, worked out once for all the words.
     std::array<QString, kDisciplineCount> answersTo;
     if (kind == PoolWords::Action)
         for (int k = 0; k < kDisciplineCount; ++k)
-            answersTo[size_t(k)] = firstFiveUpperTrimmed(sheet.disciplines.names[size_t(k)]);
+            answersTo[size_t(k)] = firstFiveUpperTrimmed(sheet.TxtS[size_t(k)]);
     for (const QString &word : words) {
         for (int i = 0; i < kTraitBoxCount; ++i) {
-            if (pooledTrait[size_t(i)] || sheet.traitKeys[size_t(i)] != word)
+            if (pooledTrait[size_t(i)] || keys[size_t(i)] != word)
                 continue;
             pooledTrait[size_t(i)] = true;
             pool.picks.push_back({PoolPick::Trait, i});
-            pool.sum = addClamped(pool.sum, rating(sheet.ratings[size_t(i)]));
-            const QString &specialty = sheet.specialties[size_t(i)];
+            pool.sum = addClamped(pool.sum, rating(sheet.Txt[size_t(i)]));
+            const QString &specialty = sheet.Specialties[size_t(i)];
             if (kind == PoolWords::Action && !specialty.isEmpty()) {
                 pool.specialized = true;
                 appendSpecialty(pool.poolSpecs, specialty);
@@ -99,42 +100,70 @@ WordsPool poolFromWords(const QStringList &words, const PoolSheet &sheet, PoolWo
                 continue;
             pooledDiscipline[size_t(k)] = true;
             pool.picks.push_back({PoolPick::Discipline, k});
-            pool.sum = addClamped(pool.sum, rating(sheet.disciplines.ratings[size_t(k)]));
+            pool.sum = addClamped(pool.sum, rating(sheet.TxtS1[size_t(k)]));
         }
     }
     return pool;
 }
 
-qint16 potenceAfterPick(const DisciplineLines &lines, const std::array<bool, kDisciplineCount> &picked, int index,
+SheetReading poolReading(PoolWords kind)
+{
+    SheetReading r;
+    r.groups = SheetReading::Ratings;
+    if (kind == PoolWords::Action)
+        r.groups |= SheetReading::Specialties | SheetReading::Disciplines;
+    return r;
+}
+
+qint16 potenceAfterPick(const SheetValues &sheet, const std::array<bool, kDisciplineCount> &picked, int index,
                         qint16 bonus)
 {
     if (index < 0 || index >= kDisciplineCount)
         return bonus;
     if (picked[size_t(index)])
-        return isPotence(lines.names[size_t(index)]) ? rating(lines.ratings[size_t(index)]) : bonus;
+        return isPotence(sheet.TxtS[size_t(index)]) ? rating(sheet.TxtS1[size_t(index)]) : bonus;
     for (int k = 0; k < kDisciplineCount; ++k)
-        if (picked[size_t(k)] && isPotence(lines.names[size_t(k)]))
-            return rating(lines.ratings[size_t(k)]);
+        if (picked[size_t(k)] && isPotence(sheet.TxtS[size_t(k)]))
+            return rating(sheet.TxtS1[size_t(k)]);
     return 0;
 }
 
-Recount recount(const PoolSheet &sheet, const PoolPicks &picks)
+SheetReading potenceReading(const std::array<bool, kDisciplineCount> &picked)
+{
+    SheetReading r;
+    r.groups = SheetReading::Disciplines;
+    r.disciplines = picked;
+    return r;
+}
+
+Recount recount(const SheetValues &sheet, const PoolPicks &picks)
 {
     Recount r;
     qint16 sum = 0;
     for (int i = 0; i < kTraitCount; ++i) {
         if (!picks.picksTrait(i))
             continue;
-        sum = addClamped(sum, rating(sheet.ratings[size_t(i)]));
-        if (i < kTraitBoxCount && !sheet.specialties[size_t(i)].isEmpty()) {
+        sum = addClamped(sum, rating(sheet.Txt[size_t(i)]));
+        if (i < kTraitBoxCount && !sheet.Specialties[size_t(i)].isEmpty()) {
             r.specialized = true;
-            appendSpecialty(r.poolSpecs, sheet.specialties[size_t(i)]);
+            appendSpecialty(r.poolSpecs, sheet.Specialties[size_t(i)]);
         }
     }
     for (int k = 0; k < kDisciplineCount; ++k)
         if (picks.disciplinePicked[size_t(k)])
-            sum = addClamped(sum, rating(sheet.disciplines.ratings[size_t(k)]));
+            sum = addClamped(sum, rating(sheet.TxtS1[size_t(k)]));
     r.dice = addClamped(sum, -qint32(picks.woundPenalty));
+    return r;
+}
+
+SheetReading recountReading(const PoolPicks &picks)
+{
+    SheetReading r;
+    r.groups = SheetReading::Ratings | SheetReading::Specialties | SheetReading::Disciplines;
+    r.traits.emplace();
+    for (int i = 0; i < kTraitCount; ++i)
+        (*r.traits)[size_t(i)] = picks.picksTrait(i);
+    r.disciplines = picks.disciplinePicked;
     return r;
 }
 

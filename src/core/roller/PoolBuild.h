@@ -1,13 +1,13 @@
 // The plain rules of building a dice pool: which words of an action entry the builder pools, which
 // trait boxes and disciplines the words pick and the sum they give, the Potence bonus, the health
 // levels and their penalties, the recount of the picked traits, the difficulty bounds and the
-// splitting of a path power's trait formula. The roller's handlers read the sheet into these values
-// and write the results back. Sums are whole 16-bit numbers: a sum beyond the range stops at its end
+// splitting of a path power's trait formula. The roller's handlers read the sheet's values for these
+// rules and write the results back. Sums are whole 16-bit numbers: a sum beyond the range stops at its end
 // instead of wrapping.
 #pragma once
 
 #include "core/roller/GameTables.h"
-#include "core/sheet/Traits.h"
+#include "core/sheet/SheetValues.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +18,6 @@
 
 namespace vantry {
 
-inline constexpr int kCustomAbilityCount = 6;
-inline constexpr int kDisciplineCount = 13;
 inline constexpr int kHealthLevelCount = 6;
 // An action entry names at most this many traits to the builder.
 inline constexpr int kMaxActionWords = 11;
@@ -62,23 +60,6 @@ QString boundDifficulty(QStringView difficulty);
 // Appends a specialty to the pooled specialties, after a "/" when there are some already.
 void appendSpecialty(QString &poolSpecs, const QString &specialty);
 
-// The disciplines of the sheet, names and ratings as they stand in their boxes.
-struct DisciplineLines
-{
-    std::array<QString, kDisciplineCount> names;
-    std::array<QString, kDisciplineCount> ratings;
-};
-
-// The sheet as the pool rules read it: each trait box's key, the rating boxes, the specialty of
-// each trait and the disciplines.
-struct PoolSheet
-{
-    std::array<QString, kTraitBoxCount> traitKeys;
-    std::array<QString, kTraitCount> ratings; // the rating boxes 0..44
-    std::array<QString, kTraitBoxCount> specialties;
-    DisciplineLines disciplines;
-};
-
 // What a list of words takes into the pool: the trait boxes to tick and the disciplines to pick, in
 // the order they are taken, and the sum of their ratings.
 struct PoolPick
@@ -99,13 +80,19 @@ struct WordsPool
 // five characters of each, upper-cased and trimmed, are equal; an empty or blank name answers nothing. A path power's keys pick trait boxes only
 // and take no specialty. A box or discipline that two words name is taken once.
 enum class PoolWords { Action, PathPower };
-WordsPool poolFromWords(const QStringList &words, const PoolSheet &sheet, PoolWords kind);
+// The keys are the boxes' fixed keys (`traitKeys`); the sheet gives the ratings, specialties and disciplines.
+WordsPool poolFromWords(const QStringList &words, const SheetValues &sheet, PoolWords kind);
+// What a words' pool of that kind reads of the sheet: a path power's keys take no specialty and no
+// discipline, only ratings.
+SheetReading poolReading(PoolWords kind);
 
 // The Potence bonus once discipline `index` was picked or taken out (`picked`, the picks after the
 // change): picking a Potence discipline gives its rating and picking another keeps `bonus`; taking
 // one out leaves the rating of the first Potence discipline still picked, or 0.
-qint16 potenceAfterPick(const DisciplineLines &lines, const std::array<bool, kDisciplineCount> &picked, int index,
+// Only the disciplines' lines are read, and of them only the picked ones (`potenceReading`).
+qint16 potenceAfterPick(const SheetValues &sheet, const std::array<bool, kDisciplineCount> &picked, int index,
                         qint16 bonus);
+SheetReading potenceReading(const std::array<bool, kDisciplineCount> &picked);
 
 // The picks of the sheet as the recount reads them.
 struct PoolPicks
@@ -128,8 +115,11 @@ struct Recount
     bool specialized = false; // a ticked trait has a specialty
     QString poolSpecs;
 };
-// The pool of the picked traits, custom abilities and disciplines, less the wound penalty.
-Recount recount(const PoolSheet &sheet, const PoolPicks &picks);
+// The pool of the picked traits, custom abilities and disciplines, less the wound penalty. Only the
+// ratings and specialties of the picked traits and the lines of the picked disciplines are read
+// (`recountReading`).
+Recount recount(const SheetValues &sheet, const PoolPicks &picks);
+SheetReading recountReading(const PoolPicks &picks);
 
 // A path power's trait formula split into trait keys: while the rest holds a "+", the text before it,
 // trimmed, is a key, and the rest after it is taken as a key too, untrimmed. "Wits+Survival" gives

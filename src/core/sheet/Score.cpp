@@ -86,6 +86,28 @@ SheetScore scoreSheet(const ScoreInput &in)
     return s;
 }
 
+ScoreInput scoreInput(const SheetValues &sheet)
+{
+    ScoreInput in;
+    in.name = sheet.TxtC[0];
+    in.realAge = sheet.TxtC[7];
+    in.traits = sheet.Txt;
+    in.disciplines = sheet.TxtS1;
+    in.backgrounds = sheet.TxtB;
+    in.virtues = {sheet.TxtV[VirtueOneBox], sheet.TxtV[VirtueTwoBox], sheet.TxtV[CourageBox]};
+    in.willpower = sheet.TxtV[WillpowerBox];
+    in.humanity = sheet.TxtV[HumanityBox];
+    return in;
+}
+
+SheetReading scoreReading()
+{
+    SheetReading r;
+    r.groups = SheetReading::Names | SheetReading::Ratings | SheetReading::Disciplines | SheetReading::Backgrounds
+        | SheetReading::Virtues;
+    return r;
+}
+
 QString formatWholeOrNothing(long long n)
 {
     return n == 0 ? QString() : plainNumber(n);

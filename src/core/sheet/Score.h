@@ -3,6 +3,8 @@
 // small texts that every rescoring rewrites (the blood-spend list, the "left" labels).
 #pragma once
 
+#include "core/sheet/SheetValues.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -17,9 +19,9 @@ struct ScoreInput
 {
     QString name; // TxtC(0)
     QString realAge; // TxtC(7)
-    std::array<QString, 45> traits; // Txt 0..44: attributes 0..8, abilities 9..44
-    std::array<QString, 13> disciplines; // TxtS1 0..12
-    std::array<QString, 16> backgrounds; // TxtB 0..15
+    std::array<QString, kTraitCount> traits; // Txt 0..44: attributes 0..8, abilities 9..44
+    std::array<QString, kDisciplineCount> disciplines; // TxtS1 0..12
+    std::array<QString, kBackgroundCount> backgrounds; // TxtB 0..15
     std::array<QString, 3> virtues; // TxtV 0..2
     QString willpower; // TxtV(3)
     QString humanity; // TxtV(4)
@@ -52,6 +54,9 @@ struct SheetScore
 };
 
 SheetScore scoreSheet(const ScoreInput &input);
+// The boxes the score reads, taken from the sheet's values, and what it reads of the sheet.
+ScoreInput scoreInput(const SheetValues &sheet);
+SheetReading scoreReading();
 
 // The number forms of the summary: "#####" (an integer, nothing at all for 0) and "#.00" (two
 // decimals, no digit before the point below 1; halves round away from zero).

@@ -73,6 +73,17 @@ bool findInGrid(int index, int *row, int *column)
 
 } // namespace
 
+const std::array<QString, kTraitBoxCount> &traitKeys()
+{
+    static const std::array<QString, kTraitBoxCount> keys = [] {
+        std::array<QString, kTraitBoxCount> k;
+        for (int i = 0; i < kTraitBoxCount; ++i)
+            k[size_t(i)] = QString::fromLatin1(kBoxes[size_t(i)].key);
+        return k;
+    }();
+    return keys;
+}
+
 const std::array<TraitBox, kTraitBoxCount> &traitBoxes()
 {
     return kBoxes;

@@ -10,6 +10,7 @@ namespace vantry {
 constexpr int kTraitCount = 45; // rated traits 0..44
 constexpr int kTraitBoxCount = 39; // traits 0..38 have a select box
 constexpr int kFirstCustomTrait = 39; // 39..44 are named by the custom ability boxes
+constexpr int kCustomAbilityCount = kTraitCount - kFirstCustomTrait;
 constexpr int kSpecialtySlots = 51;
 
 // The trait index of each rated trait: its rating box Txt(i), its select box Chk1(i) (0..38) and its
@@ -79,6 +80,8 @@ struct TraitBox
 };
 
 const std::array<TraitBox, kTraitBoxCount> &traitBoxes();
+// The boxes' keys as texts, in trait order: the Tags the boxes carry.
+const std::array<QString, kTraitBoxCount> &traitKeys();
 
 // The rating boxes' grid: three columns of fifteen rows, column c row r -> trait index.
 int ratingGridAt(int row, int column);

@@ -2,7 +2,7 @@
 // into the attack rules and writes the pool, the difficulty, the damage and the description back;
 // and the clearing of the firearm options when a plain action is chosen.
 #include "core/combat/AttackRules.h"
-#include "core/sheet/Traits.h"
+#include "core/sheet/SheetValues.h"
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
@@ -44,19 +44,16 @@ void keep(Module1 &M, const AttackModifiers &m)
     M.FireRate = m.fireRate;
 }
 
-qint16 ratingOf(const frmMain &w, int trait)
+// The sheet's ratings: of the traits named, or of all.
+SheetValues sheetRatings(const frmMain &w, std::initializer_list<int> traits)
 {
-    return rating(w.sheet.Txt[size_t(trait)]->text());
+    return w.sheet.values(SheetReading::ratingsOf(traits));
 }
-
-// The rating of the trait box whose Tag is the key.
-qint16 ratingByKey(const frmMain &w, QStringView key)
+SheetValues sheetRatings(const frmMain &w)
 {
-    const SheetPart &s = w.sheet;
-    for (int i = 0; i < kTraitBoxCount; ++i)
-        if (s.Chk1[size_t(i)]->property("Tag").toString() == key)
-            return rating(s.Txt[size_t(i)]->text());
-    return 0;
+    SheetReading ratings;
+    ratings.groups = SheetReading::Ratings;
+    return w.sheet.values(ratings);
 }
 
 HitLocationChoice chosenLocation(const CombatPart &c, int first)
@@ -108,7 +105,7 @@ void damageRollStep(frmMain &w)
 void brawlStep(frmMain &w)
 {
     w.roller.Diff->setEditText(QStringLiteral("6"));
-    w.M.WeaponDamage = ratingOf(w, trait::Strength);
+    w.M.WeaponDamage = rating(sheetRatings(w, {trait::Strength}).Txt[trait::Strength]);
     setDamageCaptions(w.combat, brawlDamageCaption(w.M.WeaponDamage));
 }
 
@@ -121,8 +118,9 @@ void meleeStep(frmMain &w)
     in.weaponItem = c.cmbM->count() > 0 ? c.cmbM->currentText() : QString();
     in.pool = rating(w.roller.Dice->currentText());
     in.diff = w.roller.Diff->currentText();
-    in.strength = ratingOf(w, trait::Strength);
-    in.perception = ratingOf(w, trait::Perception);
+    const SheetValues sheet = sheetRatings(w, {trait::Strength, trait::Perception});
+    in.strength = rating(sheet.Txt[trait::Strength]);
+    in.perception = rating(sheet.Txt[trait::Perception]);
     in.aimingShown = !c.chkMm[MeleeAimingCheck]->isHidden();
     in.aiming = c.chkMm[MeleeAimingCheck]->isChecked();
     in.targeting = c.chkMm[MeleeTargetingCheck]->isChecked();
@@ -151,9 +149,10 @@ void firearmStep(frmMain &w)
     in.weaponItem = c.cmbW->currentText();
     in.pool = rating(w.roller.Dice->currentText());
     in.diff = w.roller.Diff->currentText();
-    in.perception = ratingOf(w, trait::Perception);
-    in.dexterity = ratingByKey(w, u"Dexterity");
-    in.wits = ratingByKey(w, u"Wits");
+    const SheetValues sheet = sheetRatings(w);
+    in.perception = rating(sheet.Txt[trait::Perception]);
+    in.dexterity = ratingByKey(sheet, u"Dexterity");
+    in.wits = ratingByKey(sheet, u"Wits");
     FirearmOptions &o = in.options;
     o.changingPosition = c.chkP[ChangingPositionCheck]->isChecked();
     o.cover = c.coverGroup.selected();

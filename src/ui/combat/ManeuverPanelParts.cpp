@@ -53,12 +53,7 @@ void moveDamageCaption(QLabel *caption, QWidget *panel, int left, int top, int w
 
 SheetTraits readSheetTraits(const frmMain &w)
 {
-    SheetTraits t;
-    for (int i = 0; i < kTraitBoxCount; ++i) {
-        t.keys[size_t(i)] = w.sheet.Chk1[size_t(i)]->property("Tag").toString();
-        t.ratings[size_t(i)] = w.sheet.Txt[size_t(i)]->text();
-    }
-    return t;
+    return sheetTraits(w.sheet.values(sheetTraitsReading()));
 }
 
 void tickPoolBoxes(frmMain &w, const std::vector<int> &boxes)

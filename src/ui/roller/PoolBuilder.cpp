@@ -75,36 +75,6 @@ void RollerPart::readHealthLevel()
     w.M.WoundLevel = optHealth[size_t(level)]->text();
 }
 
-PoolSheet RollerPart::readPoolSheet(const PoolPicks *only) const
-{
-    const SheetPart &s = w.sheet;
-    PoolSheet sheet;
-    if (!only)
-        sheet.traitKeys = m_traitKeys;
-    for (int i = 0; i < kTraitCount; ++i) {
-        if (only && !only->picksTrait(i))
-            continue;
-        sheet.ratings[size_t(i)] = s.Txt[size_t(i)]->text();
-        if (i < kTraitBoxCount)
-            sheet.specialties[size_t(i)] = w.M.Specialties[size_t(i)];
-    }
-    sheet.disciplines = readDisciplines(only ? &only->disciplinePicked : nullptr);
-    return sheet;
-}
-
-DisciplineLines RollerPart::readDisciplines(const std::array<bool, kDisciplineCount> *only) const
-{
-    const SheetPart &s = w.sheet;
-    DisciplineLines lines;
-    for (int k = 0; k < kDisciplineCount; ++k) {
-        if (only && !(*only)[size_t(k)])
-            continue;
-        lines.names[size_t(k)] = s.TxtS[size_t(k)]->text();
-        lines.ratings[size_t(k)] = s.TxtS1[size_t(k)]->text();
-    }
-    return lines;
-}
-
 void RollerPart::startBuild()
 {
     w.M.PoolSum = 0;
@@ -142,7 +112,7 @@ void RollerPart::LoadDice()
     Check1[0]->setChecked(false);
     M.PoolSpecs.clear();
 
-    const WordsPool pool = poolFromWords(plan.words, readPoolSheet(), PoolWords::Action);
+    const WordsPool pool = poolFromWords(plan.words, s.values(poolReading(PoolWords::Action)), PoolWords::Action);
     takePicks(pool);
     if (pool.specialized)
         Check1[0]->setChecked(true);
@@ -184,7 +154,8 @@ void RollerPart::LoadThaum(QString &formula)
     formula = split.rest;
     M.PoolSum = 0;
     M.PoolSpecs.clear();
-    const WordsPool pool = poolFromWords(split.keys, readPoolSheet(), PoolWords::PathPower);
+    const WordsPool pool
+        = poolFromWords(split.keys, w.sheet.values(poolReading(PoolWords::PathPower)), PoolWords::PathPower);
     takePicks(pool);
     M.PoolSum = pool.sum;
     setDice(plainNumber(M.PoolSum));
@@ -210,7 +181,7 @@ void RollerPart::GetDice()
     picks.customPicked = m_customPicked;
     picks.disciplinePicked = m_disciplinePicked;
     picks.woundPenalty = M.WoundPenalty;
-    const Recount r = recount(readPoolSheet(&picks), picks);
+    const Recount r = recount(s.values(recountReading(picks)), picks);
     if (r.specialized)
         Check1[0]->setChecked(true);
     M.PoolSpecs = r.poolSpecs;
@@ -279,15 +250,20 @@ void RollerPart::TxtS_Click(int index)
     if (index < 0 || index >= kDisciplineCount)
         return;
     Module1 &M = w.M;
-    SheetPart &s = w.sheet;
-    QLineEdit *name = s.TxtS[size_t(index)];
-    if (trimBlanks(name->text()).isEmpty())
+    // This discipline's line and, for the Potence rule, those of the others picked.
+    std::array<bool, kDisciplineCount> lines = m_disciplinePicked;
+    lines[size_t(index)] = true;
+    const SheetValues sheet = w.sheet.values(potenceReading(lines));
+    const QString &nameText = sheet.TxtS[size_t(index)];
+    const QString &ratingText = sheet.TxtS1[size_t(index)];
+    if (trimBlanks(nameText).isEmpty())
         return;
-    const qint16 points = rating(s.TxtS1[size_t(index)]->text());
+    QLineEdit *name = w.sheet.TxtS[size_t(index)];
+    const qint16 points = rating(ratingText);
     const int owner = PoolFormula::disciplineOwner(index);
     if (!m_disciplinePicked[size_t(index)]) {
         m_disciplinePicked[size_t(index)] = true;
-        m_formula.add(owner, name->text() + trimBlanks(s.TxtS1[size_t(index)]->text()));
+        m_formula.add(owner, nameText + trimBlanks(ratingText));
         showPick(name, true);
         setDice(plainNumber(addClamped(rating(Dice->currentText()), points)));
     } else {
@@ -296,8 +272,7 @@ void RollerPart::TxtS_Click(int index)
         setDice(plainNumber(addClamped(rating(Dice->currentText()), -qint32(points))));
         m_formula.remove(owner);
     }
-    M.PotenceRating
-        = potenceAfterPick(readDisciplines(&m_disciplinePicked), m_disciplinePicked, index, M.PotenceRating);
+    M.PotenceRating = potenceAfterPick(sheet, m_disciplinePicked, index, M.PotenceRating);
     showFormula();
 }
 

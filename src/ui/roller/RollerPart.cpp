@@ -201,7 +201,6 @@ void RollerPart::connectSheet()
 {
     SheetPart &s = w.sheet;
     for (int i = 0; i < kTraitBoxCount; ++i) {
-        m_traitKeys[size_t(i)] = s.Chk1[size_t(i)]->property("Tag").toString();
         QObject::connect(s.Chk1[size_t(i)], &QCheckBox::toggled, &w, [this, i] { Chk1_Click(i); });
     }
     for (int k = 0; k < kCustomAbilityCount; ++k)

@@ -151,11 +151,6 @@ private:
     void RollAttack();
     void showFormula();
     void readHealthLevel();
-    // The sheet as the pool rules read it, and its disciplines alone. Given picks, only the ratings,
-    // specialties and discipline lines of what they pick are read (no keys): the recount and the
-    // Potence rule need no more.
-    PoolSheet readPoolSheet(const PoolPicks *only = nullptr) const;
-    DisciplineLines readDisciplines(const std::array<bool, kDisciplineCount> *only = nullptr) const;
     // The start of both builders: the sum at 0, the health level read, "Specialized" unticked.
     void startBuild();
     // Ticks the trait boxes and picks the disciplines of a words' pool, in its order.
@@ -167,8 +162,6 @@ private:
     void showPick(QLineEdit *name, bool picked);
 
     frmMain &w;
-    // The trait boxes' keys (their Tags), fixed when the sheet is built.
-    std::array<QString, kTraitBoxCount> m_traitKeys;
     PoolFormula m_formula;
     std::array<bool, kCustomAbilityCount> m_customPicked {};
     std::array<bool, kDisciplineCount> m_disciplinePicked {};

@@ -191,7 +191,7 @@ void SheetPart::buildAttributes(QFrame *page)
             if (i < kTraitBoxCount) {
                 const TraitBox &t = traitBoxes()[i];
                 Chk1[i] = new GraphicalCheck(QString::fromLatin1(t.caption), page);
-                Chk1[i]->setProperty("Tag", QString::fromLatin1(t.key));
+                Chk1[i]->setProperty("Tag", traitKeys()[size_t(i)]);
                 Chk1[i]->setToolTip(QString::fromLatin1(t.printed));
                 Chk1[i]->setFont(captionFont);
                 setTwipsGeometry(Chk1[i], left, rowTop(row), 1150, 255);

@@ -4,6 +4,7 @@
 // from field to field, the lists the clan, generation and levels are chosen from, and the score.
 #pragma once
 
+#include "core/sheet/SheetValues.h"
 #include "ui/platform/OptionGroup.h"
 
 #include <QString>
@@ -33,22 +34,22 @@ public:
 
     // Demographics and names. TxtC: 0 name, 1 clan copy, 2 generation copy, 3 nature, 4 demeanor,
     // 5 concept, 6 path name, 7 real age, 8 apparent age.
-    std::array<QLineEdit *, 9> TxtC {};
+    std::array<QLineEdit *, kNameFieldCount> TxtC {};
     QComboBox *cmbClan = nullptr;
     QComboBox *Combo2 = nullptr; // generation
     // Ratings of the 45 traits; select boxes of traits 0..38; names of the custom traits 39..44.
-    std::array<QLineEdit *, 45> Txt {};
-    std::array<QCheckBox *, 39> Chk1 {};
-    std::array<QLineEdit *, 6> TxtA {};
+    std::array<QLineEdit *, kTraitCount> Txt {};
+    std::array<QCheckBox *, kTraitBoxCount> Chk1 {};
+    std::array<QLineEdit *, kCustomAbilityCount> TxtA {};
     // Disciplines, backgrounds, merits and flaws, notes.
-    std::array<QLineEdit *, 13> TxtS {};
-    std::array<QLineEdit *, 13> TxtS1 {};
-    std::array<QLineEdit *, 16> Txtm {};
-    std::array<QLineEdit *, 16> TxtB {};
-    std::array<QLineEdit *, 16> TxtMF {};
+    std::array<QLineEdit *, kDisciplineCount> TxtS {};
+    std::array<QLineEdit *, kDisciplineCount> TxtS1 {};
+    std::array<QLineEdit *, kBackgroundCount> Txtm {};
+    std::array<QLineEdit *, kBackgroundCount> TxtB {};
+    std::array<QLineEdit *, kBackgroundCount> TxtMF {};
     QPlainTextEdit *TxtHst = nullptr;
     // 0..2 virtues, 3 willpower, 4 humanity, 5 blood pool, 6 blood per turn; only 5 is visible.
-    std::array<QLineEdit *, 7> TxtV {};
+    std::array<QLineEdit *, kRatingBoxCount> TxtV {};
     std::array<QComboBox *, 5> Combo1 {}; // levels: virtue 1, virtue 2, virtue 3, humanity, willpower
     std::array<QLabel *, 64> Label1 {}; // captions by the program's index (13, 14, 15, 17, 18 ...)
     std::array<QCheckBox *, 145> Check4 {}; // blood boxes
@@ -128,6 +129,10 @@ public:
 
     // The page shown now (-1 before the first choice).
     int currentPage() const;
+
+    // The character as the boxes hold it now, the groups and rows `what` names (SheetReading.cpp):
+    // the one reading of the sheet that the rules, the score and the sheet file take.
+    SheetValues values(const SheetReading &what = {}) const;
 
 private:
     void buildDemographics(QFrame *page);

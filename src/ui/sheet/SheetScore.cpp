@@ -23,21 +23,7 @@ namespace vantry {
 
 void SheetPart::ScoreSheet()
 {
-    ScoreInput in;
-    in.name = TxtC[CharacterNameField]->text();
-    in.realAge = TxtC[RealAgeField]->text();
-    for (std::size_t i = 0; i < in.traits.size(); ++i)
-        in.traits[i] = Txt[i]->text();
-    for (std::size_t i = 0; i < in.disciplines.size(); ++i)
-        in.disciplines[i] = TxtS1[i]->text();
-    for (std::size_t i = 0; i < in.backgrounds.size(); ++i)
-        in.backgrounds[i] = TxtB[i]->text();
-    for (std::size_t i = 0; i < in.virtues.size(); ++i)
-        in.virtues[i] = TxtV[i]->text();
-    in.willpower = TxtV[WillpowerBox]->text();
-    in.humanity = TxtV[HumanityBox]->text();
-
-    const SheetScore s = scoreSheet(in);
+    const SheetScore s = scoreSheet(scoreInput(values(scoreReading())));
     Module1 &M = w.M;
     M.CharAge = s.CharAge;
     M.AttrDots = s.AttrDots;

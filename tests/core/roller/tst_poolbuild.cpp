@@ -53,22 +53,20 @@ PathTableRow pathRow(const QString &blood, const QString &willpower, const QStri
 using namespace vantry::trait;
 
 // A sheet with a few ratings, two specialties and disciplines, one of which answers a trait's word.
-PoolSheet fixtureSheet()
+SheetValues fixtureSheet()
 {
-    PoolSheet sheet;
-    for (int i = 0; i < kTraitBoxCount; ++i)
-        sheet.traitKeys[size_t(i)] = QString::fromLatin1(traitBoxes()[size_t(i)].key);
+    SheetValues sheet;
     const std::pair<int, const char *> ratings[] = {{Strength, "4"}, {Dexterity, "3"}, {Stamina, "2"}, {Wits, "2"},
                                                     {AnimalKen, "3"}, {Stealth, "2"}, {Survival, "1"}, {Occult, "x"}};
     for (const auto &[trait, value] : ratings)
-        sheet.ratings[size_t(trait)] = QString::fromLatin1(value);
-    sheet.specialties[Dexterity] = "Quick";
-    sheet.specialties[Stealth] = "Silent";
+        sheet.Txt[size_t(trait)] = QString::fromLatin1(value);
+    sheet.Specialties[Dexterity] = "Quick";
+    sheet.Specialties[Stealth] = "Silent";
     const std::pair<const char *, const char *> disciplines[] = {
         {"Fortitude", "3"}, {"Potence", "2"}, {"FORTItude 2", "1"}, {"Strength of Ten", "5"}, {"", "7"}};
     for (size_t k = 0; k < std::size(disciplines); ++k) {
-        sheet.disciplines.names[k] = QString::fromLatin1(disciplines[k].first);
-        sheet.disciplines.ratings[k] = QString::fromLatin1(disciplines[k].second);
+        sheet.TxtS[k] = QString::fromLatin1(disciplines[k].first);
+        sheet.TxtS1[k] = QString::fromLatin1(disciplines[k].second);
     }
     return sheet;
 }
@@ -221,9 +219,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, word);
         QFETCH(bool, answers);
-        PoolSheet sheet;
-        sheet.disciplines.names[0] = name;
-        sheet.disciplines.ratings[0] = "2";
+        SheetValues sheet;
+        sheet.TxtS[0] = name;
+        sheet.TxtS1[0] = "2";
         const WordsPool pool = vantry::poolFromWords({word}, sheet, PoolWords::Action);
         QCOMPARE(pickNames(pool.picks), answers ? QStringList{"D0"} : QStringList{});
         QCOMPARE(pool.sum, qint16(answers ? 2 : 0));
@@ -270,26 +268,26 @@ private slots:
 
     void recount()
     {
-        PoolSheet sheet;
+        SheetValues sheet;
         PoolPicks picks;
-        sheet.ratings[1] = "3"; // Dexterity
-        sheet.ratings[27] = "2"; // Stealth
-        sheet.ratings[6] = "4";  // Perception, not ticked
+        sheet.Txt[1] = "3"; // Dexterity
+        sheet.Txt[27] = "2"; // Stealth
+        sheet.Txt[6] = "4";  // Perception, not ticked
         picks.ticked[1] = picks.ticked[27] = true;
         Recount r = vantry::recount(sheet, picks);
         QCOMPARE(r.dice, qint16(5));
         QVERIFY(!r.specialized);
         QVERIFY(r.poolSpecs.isEmpty());
 
-        sheet.specialties[27] = "Silent";
-        sheet.specialties[1] = "Quick";
-        sheet.specialties[6] = "Unticked";
-        sheet.ratings[40] = "2";  // custom ability 1
-        sheet.ratings[39] = "9";  // custom ability 0, not picked
+        sheet.Specialties[27] = "Silent";
+        sheet.Specialties[1] = "Quick";
+        sheet.Specialties[6] = "Unticked";
+        sheet.Txt[40] = "2";  // custom ability 1
+        sheet.Txt[39] = "9";  // custom ability 0, not picked
         picks.customPicked[1] = true;
-        sheet.disciplines.ratings[4] = "3";
+        sheet.TxtS1[4] = "3";
         picks.disciplinePicked[4] = true;
-        sheet.disciplines.ratings[5] = "5";
+        sheet.TxtS1[5] = "5";
         picks.woundPenalty = 2;
         r = vantry::recount(sheet, picks);
         QCOMPARE(r.dice, qint16(3 + 2 + 2 + 3 - 2));
@@ -297,21 +295,21 @@ private slots:
         QCOMPARE(r.poolSpecs, QStringLiteral("Quick/Silent"));
 
         // Ratings that are no whole numbers, and sums beyond the 16-bit range.
-        PoolSheet oddSheet;
+        SheetValues oddSheet;
         PoolPicks odd;
-        oddSheet.ratings[0] = "2.5";
-        oddSheet.ratings[1] = "x";
+        oddSheet.Txt[0] = "2.5";
+        oddSheet.Txt[1] = "x";
         odd.ticked[0] = odd.ticked[1] = true;
         QCOMPARE(vantry::recount(oddSheet, odd).dice, qint16(2));
-        PoolSheet bigSheet;
+        SheetValues bigSheet;
         PoolPicks big;
         for (int i = 0; i < kTraitBoxCount; ++i) {
-            bigSheet.ratings[size_t(i)] = "30000";
+            bigSheet.Txt[size_t(i)] = "30000";
             big.ticked[size_t(i)] = true;
         }
         QCOMPARE(vantry::recount(bigSheet, big).dice, qint16(32767));
         for (int i = 0; i < kTraitBoxCount; ++i)
-            bigSheet.ratings[size_t(i)] = "-30000";
+            bigSheet.Txt[size_t(i)] = "-30000";
         big.woundPenalty = 5;
         QCOMPARE(vantry::recount(bigSheet, big).dice, qint16(-32768));
     }
@@ -368,10 +366,10 @@ private slots:
     // The sum stops at the range's end as each rating is added, in pick order.
     void poolFromWordsStopsAtTheRange()
     {
-        PoolSheet sheet = fixtureSheet();
-        sheet.ratings[Strength] = "30000";
-        sheet.ratings[Dexterity] = "30000";
-        sheet.ratings[Stamina] = "-30000";
+        SheetValues sheet = fixtureSheet();
+        sheet.Txt[Strength] = "30000";
+        sheet.Txt[Dexterity] = "30000";
+        sheet.Txt[Stamina] = "-30000";
         const QStringList words{"Strength", "Dexterity", "Stamina"};
         QCOMPARE(vantry::poolFromWords(words, sheet, PoolWords::PathPower).sum, qint16(32767 - 30000));
         QCOMPARE(vantry::poolFromWords({"Stamina", "Strength", "Dexterity"}, sheet, PoolWords::PathPower).sum,
@@ -404,12 +402,12 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, bonus);
         QFETCH(int, after);
-        DisciplineLines lines;
+        SheetValues lines;
         const char *const names[] = {"Celerity", "Potence", "POTENCE", "Pote", "Potence"};
         const char *const ratings[] = {"3", "2", "4", "1", "x"};
         for (size_t k = 0; k < std::size(names); ++k) {
-            lines.names[k] = QString::fromLatin1(names[k]);
-            lines.ratings[k] = QString::fromLatin1(ratings[k]);
+            lines.TxtS[k] = QString::fromLatin1(names[k]);
+            lines.TxtS1[k] = QString::fromLatin1(ratings[k]);
         }
         std::array<bool, kDisciplineCount> pickedNow{};
         for (int k : picked)

@@ -2,6 +2,7 @@
 // empties, what the handlers it runs on the way leave behind, and what it must not touch.
 #include <QTest>
 
+#include "support/SheetChecks.h"
 #include "support/TestSupport.h"
 #include "ui/combat/Weapons.h"
 #include "ui/combat/frmNecro.h"
@@ -43,15 +44,6 @@ template <std::size_t N> QStringList nonEmpty(const std::array<QLineEdit *, N> &
     for (std::size_t i = 0; i < N; ++i)
         if (!boxes[i]->text().isEmpty())
             found << QStringLiteral("%1=%2").arg(i).arg(boxes[i]->text());
-    return found;
-}
-
-template <std::size_t N> QStringList nonEmpty(const std::array<QString, N> &values)
-{
-    QStringList found;
-    for (std::size_t i = 0; i < N; ++i)
-        if (!values[i].isEmpty())
-            found << QStringLiteral("%1=%2").arg(i).arg(values[i]);
     return found;
 }
 
