@@ -141,7 +141,7 @@ void frmMain::loadStep(int step)
         sheet.lblMax->clear();
         break;
     case 4:
-        setForeColor(combat.OptMnr[0], kWhite);
+        setForeColor(combat.OptMnr[kAllManeuversGroup], kWhite);
         break;
     case 5:
         ApplyBackground();
@@ -199,7 +199,7 @@ void frmMain::loadStep(int step)
         break;
     case 18:
         FillBrawlList();
-        combat.OptMnr[0]->setChecked(true);
+        combat.OptMnr[kAllManeuversGroup]->setChecked(true);
         FillMeleeList();
         break;
     case 19:

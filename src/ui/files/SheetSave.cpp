@@ -1,5 +1,6 @@
 // The sheet writer: the sheet on screen read into a plain sheet and written to the current sheet
 // path, replacing the old file only once the new one is whole.
+#include "core/sheet/SheetFields.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
@@ -87,7 +88,7 @@ bool FilesPart::cmdSaver_Click()
         return false;
     }
     Menuu(M.SheetPath);
-    w.setWindowTitle(captionAfterSave(w.sheet.TxtC[0]->text()));
+    w.setWindowTitle(captionAfterSave(w.sheet.TxtC[CharacterNameField]->text()));
     w.roller.cmbAct->setFocus(Qt::OtherFocusReason);
     return true;
 }
