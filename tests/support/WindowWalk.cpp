@@ -3,6 +3,7 @@
 #include "core/roller/PoolBuild.h"
 #include "core/roller/RollCode.h"
 #include "core/roller/RollHistory.h"
+#include "core/sheet/SheetFields.h"
 #include "ui/app/frmHelp.h"
 #include "ui/app/frmMain.h"
 #include "ui/app/frmSplash.h"
@@ -68,8 +69,8 @@ void recordRoll(ProgramFixture &f)
     RollCodeInput in;
     for (int i = 0; i < kRatingCount; ++i)
         in.ratings[size_t(i)] = w.sheet.Txt[size_t(i)]->text().trimmed().toInt();
-    in.name = w.sheet.TxtC[0]->text();
-    in.generation = w.sheet.TxtC[2]->text();
+    in.name = w.sheet.TxtC[CharacterNameField]->text();
+    in.generation = w.sheet.TxtC[GenerationField]->text();
     in.clan = w.sheet.cmbClan->currentText();
     in.charKey = QStringLiteral("20260304201530");
     in.charAge = 120;

@@ -38,8 +38,8 @@ void FilesPart::ExportSheet()
     e.sheet = sheetFromWindow();
     e.cmbClan = s.cmbClan->currentText();
     e.Combo2 = s.Combo2->currentText();
-    e.virtueCaptions = { s.Label1[VirtueOneCaption]->text(), s.Label1[VirtueTwoCaption]->text(),
-        s.Label1[CourageCaption]->text() };
+    e.virtueCaptions
+        = { s.Label1[VirtueOneCaption]->text(), s.Label1[VirtueTwoCaption]->text(), s.Label1[CourageCaption]->text() };
     e.lblMax = s.lblMax->text();
     e.created = w.P.clock->now();
     if (!writeTextExportFile(path, e, w.M.ThaumTable, w.M.NecroTable)) {

@@ -374,7 +374,8 @@ void frmCombat::Grd_DblClick()
 {
     setHourglassPointer();
     const int row = Grd->Row();
-    lbl[kLastRollCaption]->setText(QStringLiteral("History of Rolls for ") + trimBlanks(Grd->TextMatrix(row, kColCharacter)));
+    lbl[kLastRollCaption]->setText(
+        QStringLiteral("History of Rolls for ") + trimBlanks(Grd->TextMatrix(row, kColCharacter)));
     ShowRollLog(row);
     Text2->setFocus();
     setNormalPointer();

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/files/SettingsFile.h"
+#include "core/sheet/SheetFields.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmNecro.h"
@@ -319,9 +320,9 @@ private slots:
         w.sheet.txtFile->setText(p);
         w.cmdOK_Click();
         QCOMPARE(w.M.SheetPath, p);
-        QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(w.sheet.TxtC[CharacterNameField]->text(), QStringLiteral(" anne marie"));
         QCOMPARE(w.files.recentCaption(1), p);
-        w.sheet.TxtC[0]->setText(QStringLiteral("Bob"));
+        w.sheet.TxtC[CharacterNameField]->setText(QStringLiteral("Bob"));
         QVERIFY(w.files.cmdSaver_Click());
         QVERIFY(fileBytes(p).startsWith("\"Character Sheet V.4\"\r\n\"Bob\"\r\n"));
         QVERIFY(f.messages->shown.isEmpty());
