@@ -84,7 +84,7 @@ private slots:
         frmMain &w = f.program->main();
         // No settings file: the corner, no recent files.
         QCOMPARE(w.pos(), corner());
-        QVERIFY(!w.files.mnuRecent[0]->isVisible() && !w.files.mnuRecent[1]->isVisible());
+        QVERIFY(!w.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible() && !w.files.mnuRecent[1]->isVisible());
 
         w.move(200, 100);
         f.program->weap().move(30, 40);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(next.files.Dirlist, sheets.path());
         QCOMPARE(next.files.recentCaption(1), b);
         QCOMPARE(next.files.recentCaption(2), a);
-        QVERIFY(next.files.mnuRecent[0]->isVisible() && next.files.mnuRecent[2]->isVisible());
+        QVERIFY(next.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible() && next.files.mnuRecent[2]->isVisible());
         QVERIFY(!next.files.mnuRecent[3]->isVisible());
         QCOMPARE(next.SettingValues, qint16(0));
         QVERIFY(next.loadStepErrors.isEmpty());
@@ -161,7 +161,7 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(w.files.mnuRecent[i]->isVisible(), lineCount >= 17 + i);
         // The separator follows the whole group of recent files.
-        QCOMPARE(w.files.mnuRecent[0]->isVisible(), lineCount == 21);
+        QCOMPARE(w.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible(), lineCount == 21);
         QCOMPARE(w.SettingValues, qint16(0));
         QVERIFY(w.loadStepErrors.isEmpty());
         QVERIFY(QFile::exists(settingsPath()));
@@ -216,7 +216,7 @@ private slots:
         f.start();
         frmMain &w = f.program->main();
         QCOMPARE(w.files.recentCaption(1), QStringLiteral("/sheets/b.chr"));
-        QVERIFY(w.files.mnuRecent[0]->isVisible() && w.files.mnuRecent[1]->isVisible());
+        QVERIFY(w.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible() && w.files.mnuRecent[1]->isVisible());
         for (int i = 2; i <= 4; ++i)
             QVERIFY(!w.files.mnuRecent[i]->isVisible());
 

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(w.sheet.Combo1[WillpowerLevel]->currentIndex(), 4);
         QVERIFY(!w.sheet.cmdThaum->isHidden());
         QCOMPARE(t.recent(1), p);
-        QVERIFY(t.recentShown(1) && w.files.mnuRecent[0]->isVisible() && !t.recentShown(2));
+        QVERIFY(t.recentShown(1) && w.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible() && !t.recentShown(2));
         // The settings file was written before the recent list took the sheet.
         QCOMPARE(settingsLines().value(17), QByteArray("M"));
     }
@@ -405,7 +405,7 @@ private slots:
             checkBlankSheet(w);
             QVERIFY(w.M.SheetPath.isEmpty());
         }
-        QVERIFY(!w.files.mnuRecent[0]->isVisible());
+        QVERIFY(!w.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible());
     }
 
     void aFolderNamedLikeATextFileHoldsSheets()
