@@ -3,7 +3,6 @@
 #include "core/roller/PoolBuild.h"
 #include "core/roller/RollCode.h"
 #include "core/roller/RollHistory.h"
-#include "core/sheet/SheetFields.h"
 #include "ui/app/frmHelp.h"
 #include "ui/app/frmMain.h"
 #include "ui/app/frmSplash.h"

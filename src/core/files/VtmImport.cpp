@@ -1,7 +1,6 @@
 #include "core/files/VtmImport.h"
 
 #include "core/files/FileIo.h"
-#include "core/sheet/SheetFields.h"
 #include "core/sheet/Traits.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"

@@ -1,6 +1,5 @@
 // The sheet writer: the sheet on screen read into a plain sheet and written to the current sheet
 // path, replacing the old file only once the new one is whole.
-#include "core/sheet/SheetFields.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"

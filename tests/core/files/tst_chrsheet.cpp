@@ -8,7 +8,6 @@
 
 #include "core/files/ChrSheet.h"
 #include "core/files/FileIo.h"
-#include "core/sheet/SheetFields.h"
 #include "core/sheet/Traits.h"
 
 using namespace vantry;
@@ -248,9 +247,8 @@ const std::vector<RoundTrip> &roundTrips()
                 s.TxtC[ConceptField] = "Ex|cop";
                 s.TxtC[PathNameField] = "Path|of Night";
             } },
-        { "characters beyond the code page",
-            [](ChrSheet &s) { s.TxtC[CharacterNameField] = QString::fromUtf8("Zo\u00eb \u4e2d"); },
-            [](ChrSheet &s) { s.TxtC[CharacterNameField] = QString::fromUtf8("Zo\u00eb ?"); } },
+        { "characters beyond the code page", [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb \u4e2d"); },
+            [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb ?"); } },
         { "path level of blanks", [](ChrSheet &s) { s.thaumLevels[1] = "  "; },
             [](ChrSheet &s) { s.thaumLevels[1] = ""; } },
         { "no picture", [](ChrSheet &s) { s.picturePath.clear(); }, [](ChrSheet &) {} },

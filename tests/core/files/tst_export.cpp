@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "core/files/TextExport.h"
-#include "core/sheet/SheetFields.h"
 #include "core/sheet/Traits.h"
 
 using namespace vantry;

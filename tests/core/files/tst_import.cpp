@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "core/files/VtmImport.h"
-#include "core/sheet/SheetFields.h"
 #include "core/sheet/Traits.h"
 
 using namespace vantry;

@@ -2,7 +2,6 @@
 // on their controls and through the menu, the pressed-state picture, and Options > Screen.
 #include <QTest>
 
-#include "core/sheet/SheetFields.h"
 #include "support/TestSupport.h"
 #include "ui/app/Appearance.h"
 #include "ui/app/frmHelp.h"

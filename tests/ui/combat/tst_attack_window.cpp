@@ -5,7 +5,6 @@
 #include <QTest>
 
 #include "core/roller/Die.h"
-#include "core/sheet/SheetFields.h"
 #include "core/sheet/Traits.h"
 #include "support/CaptionContrast.h"
 #include "support/TestSupport.h"

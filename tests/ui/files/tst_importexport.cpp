@@ -5,7 +5,6 @@
 
 #include "core/app/Clock.h"
 #include "core/files/ChrSheet.h"
-#include "core/sheet/SheetFields.h"
 #include "support/SheetChecks.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"

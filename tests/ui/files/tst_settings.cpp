@@ -3,7 +3,6 @@
 #include <QTest>
 
 #include "core/files/SettingsFile.h"
-#include "core/sheet/SheetFields.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmNecro.h"

@@ -6,7 +6,6 @@
 #include "core/app/Clock.h"
 #include "core/monitor/RollCodeReader.h"
 #include "core/roller/Die.h"
-#include "core/sheet/SheetFields.h"
 #include "core/sheet/Traits.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"

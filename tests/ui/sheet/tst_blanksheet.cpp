@@ -2,7 +2,6 @@
 // empties, what the handlers it runs on the way leave behind, and what it must not touch.
 #include <QTest>
 
-#include "core/sheet/SheetFields.h"
 #include "support/TestSupport.h"
 #include "ui/combat/Weapons.h"
 #include "ui/combat/frmNecro.h"

@@ -2,7 +2,6 @@
 // two buttons that open the weapons and Thaumaturgy windows, on a started program.
 #include <QTest>
 
-#include "core/sheet/SheetFields.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmThaum.h"

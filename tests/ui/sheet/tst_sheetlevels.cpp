@@ -2,7 +2,6 @@
 // them writes into the sheet, and how the blood and willpower tracks are laid out.
 #include <QTest>
 
-#include "core/sheet/SheetFields.h"
 #include "ui/platform/Twips.h"
 #include "ui/sheet/SheetWindow.h"
 

@@ -3,7 +3,6 @@
 // window's texts and how it is shown and closed.
 #include <QTest>
 
-#include "core/sheet/SheetFields.h"
 #include "ui/sheet/SheetWindow.h"
 #include "ui/sheet/frmBench.h"
 
