@@ -320,7 +320,7 @@ private slots:
         // An existing file that cannot be replaced keeps its old content.
         QFile::setPermissions(t.sheets.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         w.M.SheetPath = p;
-        w.sheet.TxtC[CharacterNameField]->setText(QStringLiteral("Changed"));
+        w.sheet.TxtC[0]->setText(QStringLiteral("Changed"));
         const bool saved = w.files.cmdSaver_Click();
         QFile::setPermissions(
             t.sheets.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
