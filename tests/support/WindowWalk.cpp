@@ -68,8 +68,8 @@ void recordRoll(ProgramFixture &f)
     RollCodeInput in;
     for (int i = 0; i < kRatingCount; ++i)
         in.ratings[size_t(i)] = w.sheet.Txt[size_t(i)]->text().trimmed().toInt();
-    in.name = w.sheet.TxtC[0]->text();
-    in.generation = w.sheet.TxtC[2]->text();
+    in.name = w.sheet.TxtC[CharacterNameField]->text();
+    in.generation = w.sheet.TxtC[GenerationField]->text();
     in.clan = w.sheet.cmbClan->currentText();
     in.charKey = QStringLiteral("20260304201530");
     in.charAge = 120;

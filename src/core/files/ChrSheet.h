@@ -52,6 +52,8 @@
 // list was empty is not among them).
 #pragma once
 
+#include "core/sheet/SheetFields.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

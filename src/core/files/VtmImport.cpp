@@ -68,7 +68,7 @@ const std::array<QString, kTraitBoxCount> &lookupNames()
         std::array<QString, kTraitBoxCount> n;
         for (int k = 0; k < kTraitBoxCount; ++k)
             n[size_t(k)] = QLatin1String(traitBoxes()[size_t(k)].printed);
-        n[29] = QStringLiteral("Academics");
+        n[trait::Bureaucracy] = QStringLiteral("Academics");
         return n;
     }();
     return names;
@@ -81,12 +81,12 @@ struct Label
 };
 
 const Label kLabels[] = {
-    { QLatin1String("Name:"), 0 },
-    { QLatin1String("Clan:"), 1 },
-    { QLatin1String("Generation:"), 2 },
-    { QLatin1String("Nature:"), 3 },
-    { QLatin1String("Demeanor:"), 4 },
-    { QLatin1String("Concept:"), 5 },
+    { QLatin1String("Name:"), CharacterNameField },
+    { QLatin1String("Clan:"), ClanField },
+    { QLatin1String("Generation:"), GenerationField },
+    { QLatin1String("Nature:"), NatureField },
+    { QLatin1String("Demeanor:"), DemeanorField },
+    { QLatin1String("Concept:"), ConceptField },
 };
 
 // Each virtue box's two labels; the second wins when a line holds both.
@@ -127,6 +127,101 @@ VtmImportResult failed(VtmImportError error, int line)
     return r;
 }
 
+// A discipline row: the discipline, its rating in the four characters after the colon, then five
+// characters dropped after that colon and the background in the rest of the row. S is left holding
+// that rest. False when the rest holds no colon.
+bool readDisciplineRow(QString &S, ChrSheet &s, int row)
+{
+    const qsizetype colon = S.indexOf(u':');
+    s.TxtS[size_t(row)] = trimBlanks(QStringView(S).left(colon));
+    s.TxtS1[size_t(row)] = trimBlanks(QStringView(S).mid(colon + 1, 4));
+    S = S.mid(colon + 6);
+    const qsizetype second = S.indexOf(u':');
+    if (second < 0)
+        return false;
+    s.Txtm[size_t(row)] = trimBlanks(QStringView(S).left(second));
+    const QStringView rating = QStringView(S).mid(second + 1, 4);
+    if (val(rating) > 0)
+        s.TxtB[size_t(row)] = trimBlanks(rating);
+    return true;
+}
+
+// A heading line's column line, with the generator's names of four traits turned into the sheet's.
+QString headingColumnLine(QStringView S)
+{
+    QString C = columnLine(S);
+    replaceFirst(C, QLatin1String("Acting"), QLatin1String("Expression"));
+    replaceFirst(C, QLatin1String("Repair"), QLatin1String("Crafts"));
+    replaceFirst(C, QLatin1String("Music"), QLatin1String("Performance"));
+    replaceFirst(C, QLatin1String("Bureaucracy"), QLatin1String("Academics"));
+    return C;
+}
+
+void readHeadingLabels(QStringView C, ChrSheet &s)
+{
+    for (const Label &label : kLabels) {
+        const qsizetype at = C.indexOf(label.text);
+        if (at < 0)
+            continue;
+        // The one character after the label is skipped (a blank is expected there); the value runs
+        // to the "}" closing its field. A label that closes its field has an empty value: a
+        // generated sheet leaves a field it was given nothing for empty, and that must neither fail
+        // the import nor take the next field's text.
+        const qsizetype after = at + label.text.size();
+        qsizetype close = C.indexOf(u'}', after);
+        if (close < 0)
+            close = C.size();
+        const qsizetype start = std::min(after + 1, close);
+        const QString value = trimBlanks(C.mid(start, close - start));
+        s.TxtC[size_t(label.box)] = label.box == CharacterNameField ? QLatin1Char(' ') + value : value;
+    }
+}
+
+void readVirtues(QStringView S, ChrSheet &s)
+{
+    for (size_t v = 0; v < std::size(kVirtues); ++v) {
+        for (QLatin1String label : { kVirtues[v].first, kVirtues[v].second }) {
+            const qsizetype at = S.indexOf(label);
+            if (at >= 0)
+                s.TxtV[v] = trimBlanks(S.mid(at + label.size() + 1));
+        }
+    }
+}
+
+// The trait ratings of a heading line's column line. False when a "name:  r" field leaves no value.
+bool readHeadingTraits(QStringView C, ChrSheet &s)
+{
+    // "name  :  r" fields put " :" into the column line; the rating is then the two characters
+    // after "}{ :}{", else the text after "name:}{ " up to its field's end.
+    const bool spaced = C.contains(QLatin1String(" :"));
+    const std::vector<bool> inValue = labelValues(C);
+    const std::array<QString, kTraitBoxCount> &names = lookupNames();
+    for (int k = 0; k < kTraitBoxCount; ++k) {
+        const QString &name = names[size_t(k)];
+        // A trait name in a heading field's value ("Concept: Lawyer") is part of that value, not the
+        // trait; the first occurrence elsewhere counts, inside a longer word too.
+        qsizetype at = C.indexOf(name);
+        while (at >= 0 && inValue[size_t(at)])
+            at = C.indexOf(name, at + 1);
+        if (at < 0)
+            continue;
+        const QStringView rest = C.mid(at + name.size() + 4);
+        QString value;
+        if (spaced) {
+            value = trimBlanks(rest.mid(2, 2));
+            if (val(value) == 0)
+                value.clear();
+        } else {
+            const qsizetype close = rest.indexOf(u'}');
+            if (close < 0)
+                return false;
+            value = trimBlanks(rest.left(close));
+        }
+        s.Txt[size_t(k)] = value;
+    }
+    return true;
+}
+
 } // namespace
 
 VtmImportResult importVtmSheet(const QByteArray &bytes)
@@ -154,54 +249,21 @@ VtmImportResult importVtmSheet(const QByteArray &bytes)
         if (mode == Disciplines) {
             if (row >= kDisciplineRows)
                 return failed(VtmImportError::TooManyDisciplineRows, lineNo);
-            // The discipline, its rating in the four characters after the colon, then five
-            // characters dropped after that colon and the background in the rest of the row.
-            const qsizetype colon = S.indexOf(u':');
-            s.TxtS[size_t(row)] = trimBlanks(QStringView(S).left(colon));
-            s.TxtS1[size_t(row)] = trimBlanks(QStringView(S).mid(colon + 1, 4));
-            S = S.mid(colon + 6);
-            const qsizetype second = S.indexOf(u':');
-            if (second < 0)
+            if (!readDisciplineRow(S, s, row))
                 return failed(VtmImportError::BackgroundWithoutColon, lineNo);
-            s.Txtm[size_t(row)] = trimBlanks(QStringView(S).left(second));
-            const QStringView rating = QStringView(S).mid(second + 1, 4);
-            if (val(rating) > 0)
-                s.TxtB[size_t(row)] = trimBlanks(rating);
             ++row;
         }
 
         // Only heading lines have a column line; in the other modes it is "{}", which holds no label
         // and no trait name.
-        QString C;
-        if (mode == Heading) {
-            C = columnLine(S);
-            replaceFirst(C, QLatin1String("Acting"), QLatin1String("Expression"));
-            replaceFirst(C, QLatin1String("Repair"), QLatin1String("Crafts"));
-            replaceFirst(C, QLatin1String("Music"), QLatin1String("Performance"));
-            replaceFirst(C, QLatin1String("Bureaucracy"), QLatin1String("Academics"));
-
-            for (const Label &label : kLabels) {
-                const qsizetype at = C.indexOf(label.text);
-                if (at < 0)
-                    continue;
-                // The one character after the label is skipped (a blank is expected there); the
-                // value runs to the "}" closing its field. A label that closes its field has an
-                // empty value: a generated sheet leaves a field it was given nothing for empty, and
-                // that must neither fail the import nor take the next field's text.
-                const qsizetype after = at + label.text.size();
-                qsizetype close = C.indexOf(u'}', after);
-                if (close < 0)
-                    close = C.size();
-                const qsizetype start = std::min(after + 1, close);
-                const QString value = trimBlanks(QStringView(C).mid(start, close - start));
-                s.TxtC[size_t(label.box)] = label.box == 0 ? QLatin1Char(' ') + value : value;
-            }
-        }
+        const QString C = mode == Heading ? headingColumnLine(S) : QString();
+        if (mode == Heading)
+            readHeadingLabels(C, s);
 
         if (L.contains(u"Willpower"))
-            s.TxtV[3] = trimBlanks(L.mid(kRatingColumn, 4));
+            s.TxtV[WillpowerBox] = trimBlanks(L.mid(kRatingColumn, 4));
         if (L.contains(u"Humanity"))
-            s.TxtV[4] = trimBlanks(L.mid(kRatingColumn, 4));
+            s.TxtV[HumanityBox] = trimBlanks(L.mid(kRatingColumn, 4));
 
         if (mode == OtherTraits && L.size() > kMeritColumn) {
             if (merit >= kMeritLines)
@@ -209,44 +271,10 @@ VtmImportResult importVtmSheet(const QByteArray &bytes)
             s.TxtMF[size_t(merit++)] = trimBlanks(L.mid(kMeritColumn));
         }
 
-        for (size_t v = 0; v < std::size(kVirtues); ++v) {
-            for (QLatin1String label : { kVirtues[v].first, kVirtues[v].second }) {
-                const qsizetype at = S.indexOf(label);
-                if (at >= 0)
-                    s.TxtV[v] = trimBlanks(QStringView(S).mid(at + label.size() + 1));
-            }
-        }
+        readVirtues(S, s);
 
-        if (mode == Heading) {
-            // "name  :  r" fields put " :" into the column line; the rating is then the two
-            // characters after "}{ :}{", else the text after "name:}{ " up to its field's end.
-            const bool spaced = C.contains(QLatin1String(" :"));
-            const std::vector<bool> inValue = labelValues(C);
-            const std::array<QString, kTraitBoxCount> &names = lookupNames();
-            for (int k = 0; k < kTraitBoxCount; ++k) {
-                const QString &name = names[size_t(k)];
-                // A trait name in a heading field's value ("Concept: Lawyer") is part of that value,
-                // not the trait; the first occurrence elsewhere counts, inside a longer word too.
-                qsizetype at = C.indexOf(name);
-                while (at >= 0 && inValue[size_t(at)])
-                    at = C.indexOf(name, at + 1);
-                if (at < 0)
-                    continue;
-                const QStringView rest = QStringView(C).mid(at + name.size() + 4);
-                QString value;
-                if (spaced) {
-                    value = trimBlanks(rest.mid(2, 2));
-                    if (val(value) == 0)
-                        value.clear();
-                } else {
-                    const qsizetype close = rest.indexOf(u'}');
-                    if (close < 0)
-                        return failed(VtmImportError::TraitWithoutValue, lineNo);
-                    value = trimBlanks(rest.left(close));
-                }
-                s.Txt[size_t(k)] = value;
-            }
-        }
+        if (mode == Heading && !readHeadingTraits(C, s))
+            return failed(VtmImportError::TraitWithoutValue, lineNo);
     }
 
     // A generation no sheet holds is left out: the sheet saved from the import must open again.

@@ -2,6 +2,7 @@
 // pressed-state picture, each given to its fixed list of windows and controls; and the Options
 // menu's "&HTML Header/Footer" and "&Screen" entries with the main window's "&Save to Clipboard".
 #include "core/files/SettingsFile.h"
+#include "core/sheet/SheetFields.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Appearance.h"
 #include "ui/app/Program.h"
@@ -149,8 +150,8 @@ void frmMain::ApplyBackground()
     P.combatWindow().setBackgroundPicture(picture);
     giveWindowPicture(&P.bench(), picture);
     givePanelPicture(combat.Frame5, scaled);
-    givePanelPicture(sheet.frT[6], scaled);
-    for (int page : {3, 2, 4, 0, 1, 5})
+    givePanelPicture(sheet.frT[ImagePage], scaled);
+    for (int page : { BackgroundsPage, DisciplinesPage, MeritsFlawsPage, DemographicsPage, AttributesPage, NotesPage })
         givePanelPicture(sheet.frT[size_t(page)], scaled);
     P.htmlWindow().setBackgroundPicture(picture);
     P.helpWindow().setBackgroundPicture(picture);
@@ -180,7 +181,7 @@ void frmMain::SetDownColors()
     P.htmlWindow();
     setDownPicture(roller.chkWP, pressed);
     setDownPicture(roller.Record, pressed);
-    setDownPicture(roller.Check1[0], pressed);
+    setDownPicture(roller.Check1[SpecializedBox], pressed);
     for (QRadioButton *option : combat.OptMnr)
         setDownPicture(option, pressed);
     for (size_t i = 0; i < 2; ++i) {
@@ -240,8 +241,8 @@ void frmMain::Colors(int index)
         foreColor(roller.cmbBP1, c);
         for (QLineEdit *name : sheet.TxtS)
             foreColor(name, c);
-        foreColor(sheet.Label4[0], c);
-        foreColor(sheet.Label4[1], c);
+        foreColor(sheet.Label4[WillpowerLeftLabel], c);
+        foreColor(sheet.Label4[BloodLeftLabel], c);
         foreColor(roller.Text2, c);
     } else if (index == 1) {
         foreColor(combat.Text3, c);

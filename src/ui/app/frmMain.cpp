@@ -36,7 +36,6 @@ namespace vantry {
 namespace {
 constexpr int kWidthTwips = 8955;
 constexpr int kHeightTwips = 6645;
-constexpr int kLoadSteps = 25;
 } // namespace
 
 frmMain::frmMain(Program &program, QWidget *parent)
@@ -122,16 +121,16 @@ void frmMain::runLoadStep(int step)
 void frmMain::loadStep(int step)
 {
     switch (step) {
-    case 1:
+    case loadstep::ClearRollerLists:
         roller.cmbBP->clear();
         roller.cmbBP1->clear();
         Image1->hide();
         roller.Results->clear();
         break;
-    case 2:
+    case loadstep::SizeWindow:
         resize(twips(kWidthTwips), twips(kHeightTwips));
         break;
-    case 3:
+    case loadstep::ClearLevelBoxes:
         for (QComboBox *c : sheet.Combo1) {
             c->setCurrentIndex(-1);
             c->setEditText(QString());
@@ -140,82 +139,82 @@ void frmMain::loadStep(int step)
         sheet.Combo2->setEditText(QString());
         sheet.lblMax->clear();
         break;
-    case 4:
-        setForeColor(combat.OptMnr[0], kWhite);
+    case loadstep::ColourManeuverOption:
+        setForeColor(combat.OptMnr[kAllManeuversGroup], kWhite);
         break;
-    case 5:
+    case loadstep::ApplyWindowBackground:
         ApplyBackground();
         break;
-    case 6:
+    case loadstep::ShowHourglass:
         setHourglassPointer();
         break;
-    case 7:
+    case loadstep::PlacePanels:
         for (QFrame *panel : {combat.fraCombat, combat.Frame5, combat.Frame10})
             moveTwips(panel, 90, 0);
         break;
-    case 8:
+    case loadstep::HideSpecialtyWindow:
         P.specialty().hide();
         break;
-    case 9:
+    case loadstep::ResetRollState:
         M.LastManeuver = 90;
         QuickRollKind = -1;
         M.FirearmIndex = 0;
         M.MeleeIndex = 0;
         DoEvents();
         break;
-    case 10:
+    case loadstep::PlaceWindow:
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
             const QRect s = screen->geometry();
             move(s.right() + 1 - twips(kWidthTwips), s.bottom() + 1 - twips(kHeightTwips));
         }
         break;
-    case 11:
+    case loadstep::ReadSettingsFile:
         ReadSettings();
         break;
-    case 12:
+    case loadstep::ColourDownPictures:
         SetDownColors();
         break;
-    case 13:
+    case loadstep::HideCombatWindow:
         P.combatWindow().hide();
         DoEvents();
         break;
-    case 14:
+    case loadstep::ClearCopyTexts:
         M.CopyHeader.clear();
         M.CopyFooter.clear();
         M.LastAction = 51;
         break;
-    case 15:
+    case loadstep::ClearRatings:
         for (QLabel *d : combat.Damge)
             d->clear();
         for (QLineEdit *t : sheet.Txt)
             t->clear();
         break;
-    case 16:
+    case loadstep::SetRollDefaults:
         roller.Diff->setCurrentIndex(5);
         roller.Dice->setCurrentIndex(2);
         break;
-    case 17:
+    case loadstep::BuildTables:
         Dataa();
         break;
-    case 18:
+    case loadstep::FillManeuverLists:
         FillBrawlList();
-        combat.OptMnr[0]->setChecked(true);
+        combat.OptMnr[kAllManeuversGroup]->setChecked(true);
         FillMeleeList();
         break;
-    case 19:
+    case loadstep::FillActions:
         FillActionList();
         break;
-    case 20:
+    case loadstep::FillWeaponGrids:
         LoadWeapons();
         break;
-    case 21:
+    case loadstep::UnloadSplashWindow:
         P.unloadSplash();
         setNormalPointer();
         break;
-    case 22:
+    case loadstep::FillLevelLists:
         BuildLevels();
         break;
-    case 23: {
+    case loadstep::OpenCommandLineSheet: {
         // The arguments joined are the command-line text; a bare file name is taken from the
         // remembered folder of sheets.
         const QString path = commandLinePath(P.commandLine.join(QLatin1Char(' ')), files.Dirlist);
@@ -225,11 +224,11 @@ void frmMain::loadStep(int step)
         }
         break;
     }
-    case 24:
+    case loadstep::StartRecording:
         roller.Record->setChecked(true);
         Record_Click();
         break;
-    case 25:
+    case loadstep::ShowFirstPage:
         sheet.optAGroup.select(0);
         break;
     default:

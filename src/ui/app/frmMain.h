@@ -23,6 +23,39 @@ namespace vantry {
 
 class Program;
 
+// The Load steps of start-up, numbered from 1 in the order they run; a failed step is recorded
+// under its number ("16:error").
+namespace loadstep {
+enum Step : int {
+    ClearRollerLists = 1, // the roller's blood lists, the picture, the results
+    SizeWindow = 2, // the window's size
+    ClearLevelBoxes = 3, // the level combos, the generation, the maximum per turn
+    ColourManeuverOption = 4, // the all-maneuvers option in white
+    ApplyWindowBackground = 5, // the background picture
+    ShowHourglass = 6, // the wait pointer
+    PlacePanels = 7, // the combat panels' place
+    HideSpecialtyWindow = 8, // the specialty window hidden
+    ResetRollState = 9, // the last maneuver, the quick roll, the weapon picks
+    PlaceWindow = 10, // the window at the bottom right of the screen
+    ReadSettingsFile = 11, // Quorrel.sys
+    ColourDownPictures = 12, // the pressed pictures' colours
+    HideCombatWindow = 13, // the Monitor hidden
+    ClearCopyTexts = 14, // the copy header and footer, the last action
+    ClearRatings = 15, // the damage captions and the trait ratings
+    SetRollDefaults = 16, // the difficulty and the dice
+    BuildTables = 17, // the game tables and the weapon files (Dataa)
+    FillManeuverLists = 18, // the brawl and melee lists
+    FillActions = 19, // the action list
+    FillWeaponGrids = 20, // the weapon window's grids
+    UnloadSplashWindow = 21, // the splash gone, the normal pointer
+    FillLevelLists = 22, // the level lists
+    OpenCommandLineSheet = 23, // the sheet named on the command line
+    StartRecording = 24, // recording on
+    ShowFirstPage = 25, // the Demographics page
+};
+} // namespace loadstep
+inline constexpr int kLoadSteps = loadstep::ShowFirstPage;
+
 class frmMain : public QMainWindow
 {
     Q_OBJECT
@@ -90,7 +123,7 @@ public:
     // "If the action list is visible, put the focus on it."
     void focusActionList();
 
-    // For tests: run one Load step by number (1..25); a step that throws is contained as in start-up.
+    // For tests: run one Load step (a loadstep::Step); a step that throws is contained as in start-up.
     void runLoadStep(int step);
     // A test may make a step fail to check the containment; the string names the error kind.
     std::function<void(int step)> loadStepProbe;

@@ -194,7 +194,7 @@ void DisciplineWindow::refillRituals()
     const QSignalBlocker quiet(List1);
     List1->clear();
     const std::span<PathTableRow> rows = table();
-    for (int r : listedRitualRows(m_discipline, rows, Text1[0]->text())) {
+    for (int r : listedRitualRows(m_discipline, rows, Text1[kPrimaryPath]->text())) {
         auto *item = new QListWidgetItem(rows[size_t(r)].field[1]);
         item->setData(Qt::UserRole, r);
         List1->addItem(item);

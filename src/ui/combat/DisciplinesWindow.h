@@ -31,6 +31,7 @@ public:
     const PathLayout &layout() const { return pathLayout(m_discipline); }
 
     std::vector<QLineEdit *> Text1; // level box of each path: "1".."5" or empty
+    static constexpr int kPrimaryPath = 0; // its level lists the rituals
     std::vector<QLabel *> Label2; // power labels: label p * 5 + k - 1 shows path p's level-k power
     // 0..paths-1 the path headings, then the slots below; the others do not exist (nullptr).
     enum LabelSlot : int {

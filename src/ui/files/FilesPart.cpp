@@ -3,6 +3,7 @@
 #include "core/files/FileIo.h"
 #include "core/files/SettingsFile.h"
 #include "core/files/SheetPaths.h"
+#include "core/sheet/SheetFields.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
@@ -57,8 +58,8 @@ void FilesPart::buildMenu(QMenu *file)
     mnuSaveA = entry("Save As...", none, &FilesPart::mnuSaveA_Click);
     mnuExport = entry("&Export Text", Qt::CTRL | Qt::Key_E, &FilesPart::mnuExport_Click);
 
-    mnuRecent[0] = file->addSeparator();
-    mnuRecent[0]->setVisible(false);
+    mnuRecent[kRecentSeparator] = file->addSeparator();
+    mnuRecent[kRecentSeparator]->setVisible(false);
     for (int i = 1; i <= 4; ++i) {
         mnuRecent[i] = file->addAction(QString());
         mnuRecent[i]->setVisible(false);
@@ -131,7 +132,7 @@ void FilesPart::cmdSave_Click()
     dialog.setOption(FileDialog::AddExtension);
     dialog.setTitle(QStringLiteral("Save Character As..."));
     dialog.addFilter(QStringLiteral("Character Sheet (*.chr)|*.chr"));
-    dialog.setFileName(trimBlanks(w.sheet.TxtC[0]->text()));
+    dialog.setFileName(trimBlanks(w.sheet.TxtC[CharacterNameField]->text()));
     dialog.setSaveMode(true);
     if (dialog.show(&w) == FileDialog::Cancelled)
         return;
@@ -150,8 +151,8 @@ void FilesPart::Menuu(const QString &path)
         setRecentCaption(i, entries[size_t(i - 1)]);
         mnuRecent[i]->setVisible(!entries[size_t(i - 1)].isEmpty());
     }
-    mnuRecent[0]->setVisible(true);
-    mnuRecent[1]->setVisible(true);
+    mnuRecent[kRecentSeparator]->setVisible(true);
+    mnuRecent[kFirstRecent]->setVisible(true);
 }
 
 QString FilesPart::recentCaption(int index) const

@@ -35,7 +35,9 @@ public:
     QAction *mnuSave = nullptr; // "&Save", Ctrl+S
     QAction *mnuSaveA = nullptr; // "Save As..."
     QAction *mnuExport = nullptr; // "&Export Text", Ctrl+E
-    std::array<QAction *, 5> mnuRecent {}; // 0 the separator, 1..4 the recent files
+    // The separator above the recent files, then the four recent files.
+    static constexpr int kRecentSeparator = 0, kFirstRecent = 1;
+    std::array<QAction *, 5> mnuRecent {};
 
     // The remembered drive and folder of character sheets (the drive and folder lists). There are no
     // drives here: the drive is the root "/" and the folder alone says where sheets are.

@@ -145,7 +145,7 @@ void frmMain::ReadSettings()
         }
         if (whole(10)) {
             if (read.recentCount > 0)
-                files.mnuRecent[0]->setVisible(true);
+                files.mnuRecent[FilesPart::kRecentSeparator]->setVisible(true);
             DoEvents();
         }
         // Also after a cut group: the level combos must write their choices back again.

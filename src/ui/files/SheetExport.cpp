@@ -2,6 +2,7 @@
 // beside it, written as a plain-text file the user names. Nothing of it is remembered.
 #include "core/app/Clock.h"
 #include "core/files/TextExport.h"
+#include "core/sheet/SheetFields.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
@@ -24,7 +25,7 @@ void FilesPart::ExportSheet()
     dialog.setTitle(QStringLiteral("Export Character As..."));
     dialog.addFilter(QStringLiteral("Text File (*.txt)|*.txt"));
     dialog.addFilter(QStringLiteral("All Files (*.*)|*.*"));
-    dialog.setFileName(trimBlanks(w.sheet.TxtC[0]->text()));
+    dialog.setFileName(trimBlanks(w.sheet.TxtC[CharacterNameField]->text()));
     dialog.setSaveMode(true);
     if (dialog.show(&w) == FileDialog::Cancelled)
         return;
@@ -37,8 +38,8 @@ void FilesPart::ExportSheet()
     e.sheet = sheetFromWindow();
     e.cmbClan = s.cmbClan->currentText();
     e.Combo2 = s.Combo2->currentText();
-    for (int i = 0; i < 3; ++i)
-        e.virtueCaptions[size_t(i)] = s.Label1[13 + i]->text();
+    e.virtueCaptions
+        = { s.Label1[VirtueOneCaption]->text(), s.Label1[VirtueTwoCaption]->text(), s.Label1[CourageCaption]->text() };
     e.lblMax = s.lblMax->text();
     e.created = w.P.clock->now();
     if (!writeTextExportFile(path, e, w.M.ThaumTable, w.M.NecroTable)) {

@@ -48,7 +48,7 @@ bool FilesPart::cmdSaver_Click()
         return false;
     }
     Menuu(M.SheetPath);
-    w.setWindowTitle(captionAfterSave(w.sheet.TxtC[0]->text()));
+    w.setWindowTitle(captionAfterSave(w.sheet.TxtC[CharacterNameField]->text()));
     w.roller.cmbAct->setFocus(Qt::OtherFocusReason);
     return true;
 }

@@ -109,10 +109,10 @@ void frmCombat::build()
         return;
     buildGrid();
 
-    lbl[3] = new QLabel(QStringLiteral("Last Roll:"), this);
-    lbl[3]->setObjectName(QStringLiteral("lbl3"));
-    setForeColor(lbl[3], kWhite);
-    setBold(lbl[3], true);
+    lbl[kLastRollCaption] = new QLabel(QStringLiteral("Last Roll:"), this);
+    lbl[kLastRollCaption]->setObjectName(QStringLiteral("lbl3"));
+    setForeColor(lbl[kLastRollCaption], kWhite);
+    setBold(lbl[kLastRollCaption], true);
 
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -183,7 +183,7 @@ void frmCombat::placeClearButtons()
             twips(kClearLeft), Grd->y() + frame + headerHeight + i * rowHeight, twips(kClearWidth), rowHeight);
 
     const int below = Grd->geometry().bottom() + 1 + twips(45);
-    lbl[3]->setGeometry(twips(kGridLeft), below, twips(kGridWidth), twips(240));
+    lbl[kLastRollCaption]->setGeometry(twips(kGridLeft), below, twips(kGridWidth), twips(240));
     const int buttonsTop = height() - twips(60 + 330);
     const int textTop = below + twips(240);
     Text2->setGeometry(twips(kGridLeft), textTop, twips(kGridWidth), std::max(buttonsTop - twips(60) - textTop, 30));
@@ -290,7 +290,7 @@ void frmCombat::giveColor(int index, qint32 color)
     if (index == 0) {
         setForeColor(Label2, color);
         setForeColor(Text2, color);
-        setForeColor(lbl[3], color);
+        setForeColor(lbl[kLastRollCaption], color);
         setForeColor(Label3, color);
         for (QLabel *label : Label1)
             if (label)
@@ -356,10 +356,10 @@ void frmCombat::Grd_Click()
         return;
     const int row = Grd->Row();
     const QString character = Grd->TextMatrix(row, kColCharacter);
-    lbl[3]->setText(QString());
+    lbl[kLastRollCaption]->setText(QString());
     const QString name = trimBlanks(character);
     if (!name.isEmpty())
-        lbl[3]->setText(QStringLiteral("Latest roll for ") + name);
+        lbl[kLastRollCaption]->setText(QStringLiteral("Latest roll for ") + name);
     setBoxText(Text2, character + QStringLiteral("\r\n") + Grd->TextMatrix(row, kColLatestRoll));
 }
 
@@ -374,7 +374,8 @@ void frmCombat::Grd_DblClick()
 {
     setHourglassPointer();
     const int row = Grd->Row();
-    lbl[3]->setText(QStringLiteral("History of Rolls for ") + trimBlanks(Grd->TextMatrix(row, kColCharacter)));
+    lbl[kLastRollCaption]->setText(
+        QStringLiteral("History of Rolls for ") + trimBlanks(Grd->TextMatrix(row, kColCharacter)));
     ShowRollLog(row);
     Text2->setFocus();
     setNormalPointer();

@@ -38,7 +38,9 @@ public:
     QPushButton *cmdHist = nullptr; // "View your Roll History"
     QPushButton *cmdHelp = nullptr;
     QPushButton *cmdPste = nullptr; // "Scan Clipboard for &Rolls": never shown
-    std::array<QLabel *, 4> lbl {}; // only lbl(3), the caption above the text box, exists
+    // Only the caption above the text box exists.
+    static constexpr int kLastRollCaption = 3;
+    std::array<QLabel *, 4> lbl {};
     QPlainTextEdit *Text2 = nullptr; // a row's latest roll or its whole log
 
     // The stats panel: hidden until a press on a coloured "ST" cell; covers the window.

@@ -4,6 +4,7 @@
 // same one a user's click runs; HoldEvents and KeepFocus hold back the recount and the focus move.
 #include "ui/roller/RollerPart.h"
 
+#include "core/sheet/SheetFields.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 #include "ui/app/frmMain.h"
@@ -79,7 +80,7 @@ void RollerPart::startBuild()
 {
     w.M.PoolSum = 0;
     readHealthLevel();
-    Check1[0]->setChecked(false);
+    Check1[SpecializedBox]->setChecked(false);
 }
 
 // Each tick runs the box's handler (its term, and a recount outside the attacks); each discipline is
@@ -109,20 +110,20 @@ void RollerPart::LoadDice()
     Command4_Click();
     M.HoldEvents = 0;
     M.PoolSum = 0;
-    Check1[0]->setChecked(false);
+    Check1[SpecializedBox]->setChecked(false);
     M.PoolSpecs.clear();
 
     const WordsPool pool = poolFromWords(plan.words, s.values(poolReading(PoolWords::Action)), PoolWords::Action);
     takePicks(pool);
     if (pool.specialized)
-        Check1[0]->setChecked(true);
+        Check1[SpecializedBox]->setChecked(true);
     M.PoolSpecs = pool.poolSpecs;
     M.PoolSum = pool.sum;
 
     setDice(plainNumber(M.PoolSum)); // the extra dice count 0
     M.ActionText.clear();
     if (action.contains(QLatin1String("Willpower")))
-        setDice(plainNumber(rating(s.TxtV[3]->text())));
+        setDice(plainNumber(rating(s.TxtV[WillpowerBox]->text())));
 
     if (action == kDamageRoll)
         damageRollStep(w);
@@ -171,7 +172,7 @@ void RollerPart::GetDice()
     SheetPart &s = w.sheet;
     M.WoundPenalty = 0;
     M.WoundLevel.clear();
-    Check1[0]->setChecked(false);
+    Check1[SpecializedBox]->setChecked(false);
     M.PoolSpecs.clear();
     readHealthLevel();
 
@@ -183,7 +184,7 @@ void RollerPart::GetDice()
     picks.woundPenalty = M.WoundPenalty;
     const Recount r = recount(s.values(recountReading(picks)), picks);
     if (r.specialized)
-        Check1[0]->setChecked(true);
+        Check1[SpecializedBox]->setChecked(true);
     M.PoolSpecs = r.poolSpecs;
     setDice(plainNumber(r.dice));
 }

@@ -173,7 +173,7 @@ void frmHTML::Check1_Click(int index)
     QCheckBox *c = Check1[size_t(index)];
     setForeColor(c, c->isChecked() ? kWhite : kBlack);
     if (isVisible())
-        Text1[4]->setFocus(Qt::OtherFocusReason);
+        Text1[TextBox]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmHTML::Text1_KeyPress(int index, int &keyAscii)
@@ -181,7 +181,7 @@ void frmHTML::Text1_KeyPress(int index, int &keyAscii)
     if (keyAscii != kKeyEnter)
         return;
     keyAscii = 0;
-    Text1[size_t(index < 4 ? index + 1 : 0)]->setFocus(Qt::OtherFocusReason);
+    Text1[size_t(index < TextBox ? index + 1 : PictureBox)]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmHTML::cmdOK_Click()

@@ -38,7 +38,8 @@ public:
     void applyTextColor(qint32 color);
 
     std::array<QLabel *, 9> Label1 {}; // the HTML spelled out around the boxes
-    std::array<QPlainTextEdit *, 5> Text1 {}; // picture, font name, colour, size, text
+    enum Box : int { PictureBox = 0, FontNameBox = 1, ColourBox = 2, SizeBox = 3, TextBox = 4 };
+    std::array<QPlainTextEdit *, 5> Text1 {}; // by Box
     std::array<QCheckBox *, 3> Check1 {}; // "Bold", "Italic", "Center"
     QPushButton *cmdOK = nullptr;
 

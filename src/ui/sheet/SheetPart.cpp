@@ -1,6 +1,7 @@
 #include "ui/sheet/SheetPart.h"
 
 #include "core/sheet/PointTracks.h"
+#include "core/sheet/SheetFields.h"
 #include "core/sheet/Traits.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
@@ -110,41 +111,42 @@ SheetPart::SheetPart(frmMain &window)
 void SheetPart::build(QWidget *client)
 {
     label(client, QStringLiteral("Character:"), 90, 75, 800);
-    TxtC[0] = textBox(client, 900, 45, 3450, 285);
+    TxtC[CharacterNameField] = textBox(client, 900, 45, 3450, 285);
 
-    static const char *const pageCaptions[7]
+    static const char *const pageCaptions[kSheetPageCount]
         = { "Demographics", "Attributes", "Disciplines", "Backgrounds", "Merits/Flaws", "Notes", "Image" };
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kSheetPageCount; ++i) {
         optA[i] = new GraphicalOption(QString::fromLatin1(pageCaptions[i]), client);
         optA[i]->setObjectName(QStringLiteral("optA%1").arg(i));
         setTwipsGeometry(optA[i], 90 + (i % 3) * 1450, 420 + (i / 3) * 270, 1420, 255);
         optAGroup.add(optA[i]);
     }
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kSheetPageCount; ++i) {
         frT[i] = new QFrame(client);
         frT[i]->setObjectName(QStringLiteral("frT%1").arg(i));
         frT[i]->setFrameShape(QFrame::StyledPanel);
         setTwipsGeometry(frT[i], kPageLeft, kPageTop, kPageWidth, kPageHeight);
         frT[i]->hide();
     }
-    buildDemographics(frT[0]);
-    buildAttributes(frT[1]);
-    buildDisciplines(frT[2]);
-    buildBackgrounds(frT[3]);
-    buildMeritsFlaws(frT[4]);
-    buildNotes(frT[5]);
-    buildImage(frT[6]);
+    buildDemographics(frT[DemographicsPage]);
+    buildAttributes(frT[AttributesPage]);
+    buildDisciplines(frT[DisciplinesPage]);
+    buildBackgrounds(frT[BackgroundsPage]);
+    buildMeritsFlaws(frT[MeritsFlawsPage]);
+    buildNotes(frT[NotesPage]);
+    buildImage(frT[ImagePage]);
     buildTracks(client);
 
     // Hidden boxes written only by code.
-    TxtC[1] = textBox(client, 0, 0, 100);
-    TxtC[2] = textBox(client, 0, 0, 100);
-    for (int i : { 0, 1, 2, 3, 4, 6 })
+    TxtC[ClanField] = textBox(client, 0, 0, 100);
+    TxtC[GenerationField] = textBox(client, 0, 0, 100);
+    for (int i : { VirtueOneBox, VirtueTwoBox, CourageBox, WillpowerBox, HumanityBox, PerTurnBox })
         TxtV[i] = textBox(client, 0, 0, 100);
     TxtWW = textBox(client, 0, 0, 100);
     TxtWW->setText(QStringLiteral("Current Willpower: 0      Current Bloodpool: 0"));
     txtFile = textBox(client, 0, 0, 100);
-    for (QLineEdit *hidden : { TxtC[1], TxtC[2], TxtV[0], TxtV[1], TxtV[2], TxtV[3], TxtV[4], TxtV[6], TxtWW, txtFile })
+    for (QLineEdit *hidden : { TxtC[ClanField], TxtC[GenerationField], TxtV[VirtueOneBox], TxtV[VirtueTwoBox],
+             TxtV[CourageBox], TxtV[WillpowerBox], TxtV[HumanityBox], TxtV[PerTurnBox], TxtWW, txtFile })
         hidden->hide();
     buildLevelLists();
     connectHandlers();
@@ -157,25 +159,25 @@ void SheetPart::buildDemographics(QFrame *page)
     cmbClan = comboBox(page, 1200, 120, 3050);
     label(page, QStringLiteral("Generation:"), 120, 510, 1050);
     Combo2 = comboBox(page, 1200, 480, 1100);
-    Label1[17] = label(page, QStringLiteral("WP:"), 120, 870, 1050);
-    Label1[17]->setToolTip(QStringLiteral("Click to Roll it..."));
-    Combo1[4] = comboBox(page, 1200, 840, 2300);
+    Label1[WillpowerCaption] = label(page, QStringLiteral("WP:"), 120, 870, 1050);
+    Label1[WillpowerCaption]->setToolTip(QStringLiteral("Click to Roll it..."));
+    Combo1[WillpowerLevel] = comboBox(page, 1200, 840, 2300);
     label(page, QStringLiteral("BP:"), 120, 1230, 1050);
-    TxtV[5] = textBox(page, 1200, 1200, 600);
-    TxtV[5]->setToolTip(QStringLiteral("Bloodpool"));
+    TxtV[BloodPoolBox] = textBox(page, 1200, 1200, 600);
+    TxtV[BloodPoolBox]->setToolTip(QStringLiteral("Bloodpool"));
     lblMax = label(page, QStringLiteral("Max per Turn:"), 1950, 1230, 2350);
     label(page, QStringLiteral("Nature:"), 120, 1590, 1050);
-    TxtC[3] = textBox(page, 1200, 1560, 3050);
+    TxtC[NatureField] = textBox(page, 1200, 1560, 3050);
     label(page, QStringLiteral("Demeanor:"), 120, 1950, 1050);
-    TxtC[4] = textBox(page, 1200, 1920, 3050);
+    TxtC[DemeanorField] = textBox(page, 1200, 1920, 3050);
     label(page, QStringLiteral("Concept:"), 120, 2310, 1050);
-    TxtC[5] = textBox(page, 1200, 2280, 3050, 870);
+    TxtC[ConceptField] = textBox(page, 1200, 2280, 3050, 870);
     label(page, QStringLiteral("Age:  Apparent:"), 120, 3330, 1350);
-    TxtC[8] = textBox(page, 1500, 3300, 800);
-    TxtC[8]->setToolTip(QStringLiteral("How old does the character look?"));
+    TxtC[ApparentAgeField] = textBox(page, 1500, 3300, 800);
+    TxtC[ApparentAgeField]->setToolTip(QStringLiteral("How old does the character look?"));
     label(page, QStringLiteral("Real:"), 2500, 3330, 500);
-    TxtC[7] = textBox(page, 3050, 3300, 800);
-    TxtC[7]->setToolTip(QStringLiteral("How old is the character REALLY."));
+    TxtC[RealAgeField] = textBox(page, 3050, 3300, 800);
+    TxtC[RealAgeField]->setToolTip(QStringLiteral("How old is the character REALLY."));
 }
 
 void SheetPart::buildAttributes(QFrame *page)
@@ -214,18 +216,18 @@ void SheetPart::buildDisciplines(QFrame *page)
         TxtS1[k] = textBox(page, 1650, 285 + k * 315, 330, 285);
     }
     label(page, QStringLiteral("Virtues"), 2150, 30, 2000);
-    Label1[13] = label(page, QStringLiteral("Conscience"), 2150, 285, 2150);
-    Combo1[0] = comboBox(page, 2150, 510, 2150);
-    Label1[14] = label(page, QStringLiteral("Self Control"), 2150, 855, 2150);
-    Combo1[1] = comboBox(page, 2150, 1080, 2150);
-    Label1[15] = label(page, QStringLiteral("Courage"), 2150, 1425, 2150);
-    Combo1[2] = comboBox(page, 2150, 1650, 2150);
-    Label1[18] = label(page, QStringLiteral("Humanity"), 2150, 1995, 2150);
-    Combo1[3] = comboBox(page, 2150, 2220, 2150);
-    for (int i : { 13, 14, 15, 18 })
+    Label1[VirtueOneCaption] = label(page, QStringLiteral("Conscience"), 2150, 285, 2150);
+    Combo1[VirtueOneLevel] = comboBox(page, 2150, 510, 2150);
+    Label1[VirtueTwoCaption] = label(page, QStringLiteral("Self Control"), 2150, 855, 2150);
+    Combo1[VirtueTwoLevel] = comboBox(page, 2150, 1080, 2150);
+    Label1[CourageCaption] = label(page, QStringLiteral("Courage"), 2150, 1425, 2150);
+    Combo1[CourageLevel] = comboBox(page, 2150, 1650, 2150);
+    Label1[HumanityCaption] = label(page, QStringLiteral("Humanity"), 2150, 1995, 2150);
+    Combo1[HumanityLevel] = comboBox(page, 2150, 2220, 2150);
+    for (int i : { VirtueOneCaption, VirtueTwoCaption, CourageCaption, HumanityCaption })
         Label1[i]->setToolTip(QStringLiteral("Click to Roll it..."));
     label(page, QStringLiteral("Path"), 2150, 2610, 2150);
-    TxtC[6] = textBox(page, 2150, 2835, 2150, 645);
+    TxtC[PathNameField] = textBox(page, 2150, 2835, 2150, 645);
     cmdThaum = new QPushButton(QStringLiteral("Thaumaturgy Info"), page);
     setTwipsGeometry(cmdThaum, 2150, 3600, 2150, 360);
     cmdNecro = new QPushButton(QStringLiteral("Necromancy Info"), page);
@@ -274,8 +276,8 @@ void SheetPart::buildTracks(QWidget *client)
 {
     // Beside the last row of page options, clear of the tracks below.
     Label5 = label(client, QString(), 1540, 1005, 2850);
-    Label4[0] = label(client, QStringLiteral("WP Left:"), 90, 1365, 1000, 210);
-    Label4[1] = label(client, QStringLiteral("BP  Left:"), 90, 1575, 1000, 210);
+    Label4[WillpowerLeftLabel] = label(client, QStringLiteral("WP Left:"), 90, 1365, 1000, 210);
+    Label4[BloodLeftLabel] = label(client, QStringLiteral("BP  Left:"), 90, 1575, 1000, 210);
     auto trackBox = [client](double left, double top, double width) {
         auto *b = new PointBox(client);
         setTwipsGeometry(b, left, top, width, 210);
@@ -313,7 +315,7 @@ void SheetPart::connectHandlers()
         ControlEvents::on(Txtm[i]).keyPress = [this, i](int &k) { Txtm_KeyPress(i, k); };
         ControlEvents::on(TxtMF[i]).keyPress = [this, i](int &k) { TxtMF_KeyPress(i, k); };
     }
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < kNameFieldCount; ++i) {
         auto &c = ControlEvents::on(TxtC[i]);
         c.keyPress = [this, i](int &k) { TxtC_KeyPress(i, k); };
         c.lostFocus = [this, i] { TxtC_LostFocus(i); };
@@ -328,11 +330,11 @@ void SheetPart::connectHandlers()
         r.keyPress = [this, i](int &k) { TxtS1_KeyPress(i, k); };
         r.lostFocus = [this, i] { TxtS1_LostFocus(i); };
     }
-    auto &v = ControlEvents::on(TxtV[5]);
-    v.gotFocus = [this] { TxtV_GotFocus(5); };
-    v.keyPress = [this](int &k) { TxtV_KeyPress(5, k); };
-    v.keyUp = [this](int &k, int) { TxtV_KeyUp(5, k); };
-    v.lostFocus = [this] { TxtV_LostFocus(5); };
+    auto &v = ControlEvents::on(TxtV[BloodPoolBox]);
+    v.gotFocus = [this] { TxtV_GotFocus(BloodPoolBox); };
+    v.keyPress = [this](int &k) { TxtV_KeyPress(BloodPoolBox, k); };
+    v.keyUp = [this](int &k, int) { TxtV_KeyUp(BloodPoolBox, k); };
+    v.lostFocus = [this] { TxtV_LostFocus(BloodPoolBox); };
 
     auto *mouseEntry = new SelectOnMouseEntry(&w);
     for (QLineEdit *box : Txt)
@@ -341,15 +343,15 @@ void SheetPart::connectHandlers()
         mouseEntry->watch(box);
     for (QLineEdit *box : TxtS1)
         mouseEntry->watch(box);
-    mouseEntry->watch(TxtV[5]);
+    mouseEntry->watch(TxtV[BloodPoolBox]);
 }
 
 int SheetPart::currentPage() const
 {
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kSheetPageCount; ++i)
         if (frT[i] && frT[i]->isVisible())
             return i;
-    for (int i = 0; i < 7; ++i)
+    for (int i = 0; i < kSheetPageCount; ++i)
         if (frT[i] && !frT[i]->isHidden())
             return i;
     return -1;
@@ -357,7 +359,7 @@ int SheetPart::currentPage() const
 
 void SheetPart::optA_Click(int index)
 {
-    if (index < 0 || index > 6)
+    if (index < 0 || index >= kSheetPageCount)
         return;
     for (QFrame *f : frT)
         f->hide();
@@ -440,24 +442,24 @@ void SheetPart::TxtC_KeyPress(int index, int &keyAscii)
         return;
     QWidget *target = nullptr;
     switch (index) {
-    case 0:
-    case 7:
+    case CharacterNameField:
+    case RealAgeField:
         target = cmbClan;
         break;
-    case 3:
-        target = TxtC[4];
+    case NatureField:
+        target = TxtC[DemeanorField];
         break;
-    case 4:
-        target = TxtC[5];
+    case DemeanorField:
+        target = TxtC[ConceptField];
         break;
-    case 5:
-        target = TxtC[8];
+    case ConceptField:
+        target = TxtC[ApparentAgeField];
         break;
-    case 8:
-        target = TxtC[7];
+    case ApparentAgeField:
+        target = TxtC[RealAgeField];
         break;
-    case 6:
-        target = TxtS[0];
+    case PathNameField:
+        target = TxtS.front();
         break;
     default:
         break;
@@ -525,7 +527,7 @@ void SheetPart::TxtS1_KeyPress(int index, int &keyAscii)
     if (index < 12)
         TxtS[index + 1]->setFocus(Qt::OtherFocusReason);
     else
-        Combo1[0]->setFocus(Qt::OtherFocusReason);
+        Combo1[VirtueOneLevel]->setFocus(Qt::OtherFocusReason);
 }
 
 void SheetPart::TxtS1_LostFocus(int)
@@ -540,10 +542,10 @@ void SheetPart::TxtV_GotFocus(int index)
 
 void SheetPart::TxtV_KeyPress(int index, int &keyAscii)
 {
-    if (keyAscii != kKeyEnter || index != 5)
+    if (keyAscii != kKeyEnter || index != BloodPoolBox)
         return;
     keyAscii = 0;
-    TxtC[3]->setFocus(Qt::OtherFocusReason);
+    TxtC[NatureField]->setFocus(Qt::OtherFocusReason);
 }
 
 void SheetPart::TxtV_KeyUp(int, int &) { }

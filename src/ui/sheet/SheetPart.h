@@ -26,6 +26,18 @@ namespace vantry {
 
 class frmMain;
 
+// The sheet's pages (frT) and the options that show them (optA), in the options' order.
+enum SheetPage : int {
+    DemographicsPage = 0,
+    AttributesPage = 1,
+    DisciplinesPage = 2,
+    BackgroundsPage = 3,
+    MeritsFlawsPage = 4,
+    NotesPage = 5,
+    ImagePage = 6,
+};
+inline constexpr int kSheetPageCount = 7;
+
 class SheetPart
 {
 public:
@@ -64,8 +76,8 @@ public:
     QPushButton *cmdLoadImage = nullptr;
     QPushButton *cmdClearImage = nullptr;
     QLineEdit *txtFile = nullptr; // hidden path box of the sheet opener
-    std::array<QFrame *, 7> frT {};
-    std::array<QRadioButton *, 7> optA {};
+    std::array<QFrame *, kSheetPageCount> frT {};
+    std::array<QRadioButton *, kSheetPageCount> optA {};
     OptionGroup optAGroup;
 
     // Handlers

@@ -165,12 +165,12 @@ void frmMain::Command9_Click()
     s.Combo2->setCurrentIndex(-1);
     s.Combo2->setEditText(QString());
 
-    // The page switch runs even when page 0 is chosen already, so that page shows and the action
-    // list takes the focus.
-    if (s.optAGroup.selected() == 0)
-        s.optA_Click(0);
+    // The page switch runs even when the Demographics page is chosen already, so that page shows and
+    // the action list takes the focus.
+    if (s.optAGroup.selected() == DemographicsPage)
+        s.optA_Click(DemographicsPage);
     else
-        s.optAGroup.select(0);
+        s.optAGroup.select(DemographicsPage);
 
     clearPicture(s.Image3);
 

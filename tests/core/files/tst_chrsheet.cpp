@@ -8,6 +8,7 @@
 
 #include "core/files/ChrSheet.h"
 #include "core/files/FileIo.h"
+#include "core/sheet/Traits.h"
 
 using namespace vantry;
 
@@ -149,7 +150,7 @@ const std::vector<RoundTrip> &roundTrips()
             [](ChrSheet &s) { s.TxtHst = "one\r\ntwo\r\n"; } },
         { "values with double quotes",
             [](ChrSheet &s) {
-                s.TxtC[0] = "\"Red\" Joe";
+                s.TxtC[CharacterNameField] = "\"Red\" Joe";
                 s.Txtm[2] = "Ally \"Bob\"";
                 s.TxtB[2] = "1";
                 s.TxtHst = "\"quoted\"";
@@ -157,15 +158,15 @@ const std::vector<RoundTrip> &roundTrips()
             [](ChrSheet &) {} },
         { "blanks around values are removed",
             [](ChrSheet &s) {
-                s.TxtC[3] = "  Nature  ";
-                s.Txt[0] = " 4 ";
-                s.TxtC[6] = " Path ";
+                s.TxtC[NatureField] = "  Nature  ";
+                s.Txt[trait::Strength] = " 4 ";
+                s.TxtC[PathNameField] = " Path ";
                 s.Specialties[5] = "  Stunning ";
             },
             [](ChrSheet &s) {
-                s.TxtC[3] = "Nature";
-                s.Txt[0] = "4";
-                s.TxtC[6] = "Path";
+                s.TxtC[NatureField] = "Nature";
+                s.Txt[trait::Strength] = "4";
+                s.TxtC[PathNameField] = "Path";
                 s.Specialties[5] = "Stunning";
             } },
         { "weapon items keep their blanks",
@@ -239,12 +240,12 @@ const std::vector<RoundTrip> &roundTrips()
         { "HTML text over two lines", [](ChrSheet &s) { s.HtmlPost[4] = "Line\r\nNext"; }, [](ChrSheet &) {} },
         { "line breaks in a one-line value do not shift the file",
             [](ChrSheet &s) {
-                s.TxtC[5] = "Ex\r\ncop";
-                s.TxtC[6] = "Path\nof Night";
+                s.TxtC[ConceptField] = "Ex\r\ncop";
+                s.TxtC[PathNameField] = "Path\nof Night";
             },
             [](ChrSheet &s) {
-                s.TxtC[5] = "Ex|cop";
-                s.TxtC[6] = "Path|of Night";
+                s.TxtC[ConceptField] = "Ex|cop";
+                s.TxtC[PathNameField] = "Path|of Night";
             } },
         { "characters beyond the code page", [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb \u4e2d"); },
             [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb ?"); } },
@@ -289,7 +290,7 @@ private slots:
         QVERIFY(r.hasBackgroundBlock && r.hasNotes && r.hasKeyedLines);
         QVERIFY(r.firearmChosen && r.meleeChosen && r.bloodPoolRead && r.bloodPerTurnRead);
         compareSheets(r.sheet, asRead(goldenSheet()));
-        QCOMPARE(r.sheet.TxtC[1], QStringLiteral(" Brujah"));
+        QCOMPARE(r.sheet.TxtC[ClanField], QStringLiteral(" Brujah"));
         QCOMPARE(r.keyedLines.size(), size_t(31));
         QCOMPARE(r.keyedLines.front().key, QStringLiteral("C-"));
         QCOMPARE(r.keyedLines.front().line, 97);
@@ -401,9 +402,9 @@ private slots:
         QCOMPARE(r.hasBackgroundBlock, stage >= 1);
         QCOMPARE(r.hasNotes, stage >= 2);
         QCOMPARE(r.hasKeyedLines, stage >= 3);
-        QCOMPARE(r.sheet.TxtV[4], QStringLiteral("6"));
+        QCOMPARE(r.sheet.TxtV[HumanityBox], QStringLiteral("6"));
         QCOMPARE(r.sheet.TxtHst.isEmpty(), stage < 2);
-        QCOMPARE(r.sheet.TxtC[6].isEmpty(), stage < 3);
+        QCOMPARE(r.sheet.TxtC[PathNameField].isEmpty(), stage < 3);
     }
 
     void fixedRowsThenKeyedRows()
@@ -457,7 +458,8 @@ private slots:
             return;
         }
         QCOMPARE(r.generationEntry, entry);
-        QCOMPARE(r.sheet.TxtC[2], value.isEmpty() ? QString() : QLatin1Char(' ') + QString::fromLatin1(value));
+        QCOMPARE(
+            r.sheet.TxtC[GenerationField], value.isEmpty() ? QString() : QLatin1Char(' ') + QString::fromLatin1(value));
     }
 
     void keyedLines_data()
@@ -559,7 +561,7 @@ private slots:
         if (check.startsWith("specialty"))
             actual = s.Specialties[check.mid(9).toUInt()];
         else if (check == "path")
-            actual = s.TxtC[6];
+            actual = s.TxtC[PathNameField];
         else if (check == "disc12")
             actual = s.TxtS[12];
         else if (check == "merit15")

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/files/TextExport.h"
+#include "core/sheet/Traits.h"
 
 using namespace vantry;
 
@@ -147,7 +148,7 @@ void TestExport::lineEnds()
 {
     // Every line ends with CR LF; breaks inside values (LF, CR, CR LF) too.
     TextExportSheet e = goldenSheet();
-    e.sheet.TxtC[6] = "Path of\nthe Beast";
+    e.sheet.TxtC[PathNameField] = "Path of\nthe Beast";
     e.sheet.TxtHst = "a\rb\r\nc\n";
     const QByteArray got = writeTextExport(e, m_tables.thaum, m_tables.necro);
     QCOMPARE(got.count('\n'), got.count("\r\n"));
@@ -225,8 +226,8 @@ void TestExport::numbers()
     QFETCH(QByteArray, printed);
 
     TextExportSheet e;
-    e.sheet.Txt[0] = box;
-    e.sheet.TxtV[5] = box;
+    e.sheet.Txt[trait::Strength] = box;
+    e.sheet.TxtV[BloodPoolBox] = box;
     e.sheet.TxtS[0] = "Auspex";
     e.sheet.TxtS1[0] = box;
     e.sheet.Txtm[0] = "Herd";

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "core/files/VtmImport.h"
+#include "core/sheet/Traits.h"
 
 using namespace vantry;
 
@@ -24,12 +25,12 @@ QByteArray fixtureBytes()
 ChrSheet fixtureSheet()
 {
     ChrSheet s;
-    s.TxtC[0] = QString::fromUtf8(" Anne-Marie Lef\u00e8vre");
-    s.TxtC[1] = "Brujah";
-    s.TxtC[2] = "12th";
-    s.TxtC[3] = "Survivor";
-    s.TxtC[4] = "Bravo";
-    s.TxtC[5] = "Ex-cop";
+    s.TxtC[CharacterNameField] = QString::fromUtf8(" Anne-Marie Lef\u00e8vre");
+    s.TxtC[ClanField] = "Brujah";
+    s.TxtC[GenerationField] = "12th";
+    s.TxtC[NatureField] = "Survivor";
+    s.TxtC[DemeanorField] = "Bravo";
+    s.TxtC[ConceptField] = "Ex-cop";
     const char *ratings[39] = { "3", "2", "3", "2", "1", "2", "3", "2", "2", // attributes
         "1", "2", "3", "2", "1", "1", "1", "", "2", "1", // talents: Acting fills Expression (14)
         "1", "", "1", "", "2", "1", "2", "", "1", "", // skills: Repair 0 leaves Crafts empty, Music fills Performance
@@ -47,11 +48,11 @@ ChrSheet fixtureSheet()
     s.TxtS1[2] = "3";
     s.Txtm[2] = "Contacts";
     s.TxtB[2] = "2";
-    s.TxtV[0] = "3";
-    s.TxtV[1] = "4";
-    s.TxtV[2] = "2";
-    s.TxtV[3] = "5";
-    s.TxtV[4] = "7";
+    s.TxtV[VirtueOneBox] = "3";
+    s.TxtV[VirtueTwoBox] = "4";
+    s.TxtV[CourageBox] = "2";
+    s.TxtV[WillpowerBox] = "5";
+    s.TxtV[HumanityBox] = "7";
     s.TxtMF[0] = "Acute Sense (1)";
     s.TxtMF[1] = "Dark Secret (-1)";
     return s;
@@ -163,7 +164,7 @@ void TestImport::ordinaryConcepts()
     const VtmImportResult r = importVtmSheet(bytes);
     QVERIFY(r.ok);
     ChrSheet want = fixtureSheet();
-    want.TxtC[5] = conceptText;
+    want.TxtC[ConceptField] = conceptText;
     compareSheets(r.sheet, want);
 }
 
@@ -291,8 +292,8 @@ void TestImport::modes()
         QCOMPARE(r.sheet.TxtS1[1], QStringLiteral("Ann")); // the four characters after the colon
         QCOMPARE(r.sheet.Txtm[1], QStringLiteral("Clan")); // and five dropped before the background
         QCOMPARE(r.sheet.TxtB[1], QStringLiteral("3"));
-        QCOMPARE(r.sheet.TxtV[2], QStringLiteral("2"));
-        QVERIFY(r.sheet.TxtC[0].isEmpty());
+        QCOMPARE(r.sheet.TxtV[CourageBox], QStringLiteral("2"));
+        QVERIFY(r.sheet.TxtC[CharacterNameField].isEmpty());
     }
     // "Other Traits" is tested second and wins; lines of 50 characters or fewer are no merits, and a
     // longer line with an empty merit column still takes a merit line.
@@ -307,12 +308,12 @@ void TestImport::modes()
         QCOMPARE(r.meritLines, 2);
         QCOMPARE(r.sheet.TxtMF[0], QString());
         QCOMPARE(r.sheet.TxtMF[1], QStringLiteral("Ugly (-1)"));
-        QVERIFY(r.sheet.Txt[0].isEmpty()); // traits are read in heading lines only
+        QVERIFY(r.sheet.Txt[trait::Strength].isEmpty()); // traits are read in heading lines only
     }
     // A later line overwrites a trait an earlier one set.
     {
         const VtmImportResult r = importVtmSheet(crlf("Concept: Law student\nLaw  :  2\n"));
-        QCOMPARE(r.sheet.Txt[33], QStringLiteral("2"));
+        QCOMPARE(r.sheet.Txt[trait::Law], QStringLiteral("2"));
     }
 }
 
@@ -417,8 +418,8 @@ void TestImport::damagedFiles()
     // Cut after the heading: the fields read so far.
     const VtmImportResult head = importVtmSheet(fixture.left(fixture.indexOf("Attributes")));
     QVERIFY(head.ok);
-    QCOMPARE(head.sheet.TxtC[5], QStringLiteral("Ex-cop"));
-    QVERIFY(head.sheet.Txt[0].isEmpty());
+    QCOMPARE(head.sheet.TxtC[ConceptField], QStringLiteral("Ex-cop"));
+    QVERIFY(head.sheet.Txt[trait::Strength].isEmpty());
 
     QRandomGenerator random(20240611);
     const char alphabet[] = " :  {}\r\n\t\0\xffStrengthDiscipOther TraitsConcept:Willpower";

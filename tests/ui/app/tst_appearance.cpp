@@ -129,16 +129,16 @@ private slots:
         QCOMPARE(w.backgroundPicture().size(), QSize(40, 30));
         QCOMPARE(w.client->palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
         QCOMPARE(f.program->weap().palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
-        QVERIFY(!w.sheet.frT[0]->palette().brush(QPalette::Window).texture().isNull());
+        QVERIFY(!w.sheet.frT[DemographicsPage]->palette().brush(QPalette::Window).texture().isNull());
         QVERIFY(!f.program->combat().Image1->pixmap().isNull());
-        QCOMPARE(normalPicture(w.sheet.optA[6]).size(), QSize(40, 30));
+        QCOMPARE(normalPicture(w.sheet.optA[ImagePage]).size(), QSize(40, 30));
         QCOMPARE(downPicture(w.roller.chkShow).size(), QSize(12, 10));
-        QCOMPARE(downPicture(w.sheet.optA[0]).size(), QSize(12, 10));
-        QCOMPARE(downPicture(w.sheet.Chk1[38]).size(), QSize(12, 10));
+        QCOMPARE(downPicture(w.sheet.optA[DemographicsPage]).size(), QSize(12, 10));
+        QCOMPARE(downPicture(w.sheet.Chk1[trait::Science]).size(), QSize(12, 10));
         QCOMPARE(downPicture(w.roller.optHealth[5]).size(), QSize(12, 10));
         QCOMPARE(downPicture(w.combat.OptBod[13]).size(), QSize(12, 10));
         QCOMPARE(downPicture(w.combat.Optpos[3]).size(), QSize(12, 10));
-        QCOMPARE(downPicture(w.combat.OptMnr[10]).size(), QSize(12, 10));
+        QCOMPARE(downPicture(w.combat.OptMnr[kEvasionsGroup]).size(), QSize(12, 10));
 
         // The HTML settings window, loaded later, takes both pictures as it loads.
         frmHTML &html = f.program->html();
@@ -157,10 +157,12 @@ private slots:
         frmMain &w = f.program->main();
         const RollerPart &r = w.roller;
         const CombatPart &c = w.combat;
-        const QList<QAbstractButton *> graphical { r.chkShow, r.chkWP, r.Record, r.Check1[0], r.optHealth[0],
-            w.sheet.Chk1[0], w.sheet.Chk1[38], c.OptMnr[0], c.OptMnr[10], c.chkMm[0], c.chkMm[1], c.Rnd1[0],
-            c.Rnd1[1], c.Opttarg[0], c.Opttarg[3], c.OptBod[0], c.OptBod[13], c.chkP[0], c.chkP[3], c.OptRange[0],
-            c.OptRange[3], c.Optpos[0], c.Optpos[3] };
+        const QList<QAbstractButton *> graphical { r.chkShow, r.chkWP, r.Record, r.Check1[SpecializedBox],
+            r.optHealth[0], w.sheet.Chk1[trait::Strength], w.sheet.Chk1[trait::Science], c.OptMnr[kAllManeuversGroup],
+            c.OptMnr[kEvasionsGroup], c.chkMm[MeleeAimingCheck], c.chkMm[MeleeTargetingCheck], c.Rnd1[FirearmPanelSlot],
+            c.Rnd1[MeleePanelSlot], c.Opttarg[FirearmImmobileOption], c.Opttarg[MeleeImmobileOption], c.OptBod[0],
+            c.OptBod[13], c.chkP[ChangingPositionCheck], c.chkP[TargetingCheck], c.OptRange[LongRangeOption],
+            c.OptRange[BurstOption], c.Optpos[0], c.Optpos[3] };
         for (QAbstractButton *b : graphical) {
             QVERIFY2(qobject_cast<GraphicalCheck *>(b) || qobject_cast<GraphicalOption *>(b), qPrintable(b->text()));
             const bool was = b->isChecked();
@@ -175,7 +177,8 @@ private slots:
         // A greyed "Show Rolls" keeps its normal face, so its caption in the text colour stays readable.
         r.chkShow->setCheckState(Qt::PartiallyChecked);
         QVERIFY(r.chkShow->grab().toImage().pixelColor(2, 2) != QColor(Qt::darkRed));
-        for (const QCheckBox *box : { c.chkInit[0], c.chkInit[1], c.chkInit[2], r.Check1[1] })
+        for (const QCheckBox *box : { c.chkInit[FirearmPanelSlot], c.chkInit[MeleePanelSlot], c.chkInit[BrawlPanelSlot],
+                 r.Check1[SpecializationBox] })
             QVERIFY(!qobject_cast<const GraphicalCheck *>(box));
     }
 
@@ -225,7 +228,7 @@ private slots:
         QVERIFY(r.options[0]);
         QCOMPARE(w.M.BackgroundPath, taken ? path : before);
         QCOMPARE(w.backgroundPicture().size(), shown);
-        QCOMPARE(normalPicture(w.sheet.optA[0]).size(), shown);
+        QCOMPARE(normalPicture(w.sheet.optA[DemographicsPage]).size(), shown);
     }
 
     void storedColoursOnTheirControls()
@@ -237,34 +240,34 @@ private slots:
         frmCombat &monitor = f.program->combat();
         frmWeap &weap = f.program->weap();
         QCOMPARE(foreColor(w.sheet.lblMax), kText);
-        QCOMPARE(foreColor(w.sheet.Label4[1]), kText);
-        QCOMPARE(foreColor(w.sheet.Chk1[0]), kText);
-        QCOMPARE(foreColor(w.sheet.optA[3]), kText);
+        QCOMPARE(foreColor(w.sheet.Label4[BloodLeftLabel]), kText);
+        QCOMPARE(foreColor(w.sheet.Chk1[trait::Strength]), kText);
+        QCOMPARE(foreColor(w.sheet.optA[BackgroundsPage]), kText);
         QCOMPARE(foreColor(weap.Label1_22), kText);
-        QCOMPARE(weap.LstFire[0]->grid().ForeColor(), kText);
-        QCOMPARE(weap.LstFire[1]->grid().ForeColorFixed(), kHigh);
-        QCOMPARE(weap.LstFire[1]->grid().BackColor(), kInput);
+        QCOMPARE(weap.LstFire[frmWeap::FirearmGrid]->grid().ForeColor(), kText);
+        QCOMPARE(weap.LstFire[frmWeap::MeleeGrid]->grid().ForeColorFixed(), kHigh);
+        QCOMPARE(weap.LstFire[frmWeap::MeleeGrid]->grid().BackColor(), kInput);
         QCOMPARE(monitor.Grd->grid().ForeColor(), kText);
         QCOMPARE(monitor.Grd->grid().ForeColorFixed(), kHigh);
         QCOMPARE(foreColor(w.combat.cmbW), kHigh);
         QCOMPARE(foreColor(w.combat.Text3), kHigh);
         QCOMPARE(foreColor(w.combat.lblClip), kHigh);
         QCOMPARE(w.combat.Label6_2->property("vbBackColor").toInt(), kInput);
-        QCOMPARE(w.sheet.Chk1[12]->property("vbBackColor").toInt(), kInput);
+        QCOMPARE(w.sheet.Chk1[trait::Dodge]->property("vbBackColor").toInt(), kInput);
         QCOMPARE(w.sheet.TxtA[5]->property("vbBackColor").toInt(), kInput);
         QCOMPARE(w.combat.list4->property("vbBackColor").toInt(), kInput);
         // Controls in the lists of colours 0 and 1 end in the highlight colour.
-        QCOMPARE(foreColor(w.sheet.Combo1[4]), kHigh);
+        QCOMPARE(foreColor(w.sheet.Combo1[WillpowerLevel]), kHigh);
         QCOMPARE(foreColor(w.roller.cmbBP1), kHigh);
         QCOMPARE(foreColor(monitor.Text2), kHigh);
 
         // "Color" gives them the text colour until "Highlight Color" is chosen.
         action(w.mnuOptions, QStringLiteral("Color"))->trigger();
-        QCOMPARE(foreColor(w.sheet.Combo1[0]), kText);
+        QCOMPARE(foreColor(w.sheet.Combo1[VirtueOneLevel]), kText);
         QCOMPARE(foreColor(w.roller.cmbBP1), kText);
         QCOMPARE(foreColor(monitor.Text2), kText);
         action(w.mnuOptions, QStringLiteral("Highlight Color"))->trigger();
-        QCOMPARE(foreColor(w.sheet.Combo1[0]), kHigh);
+        QCOMPARE(foreColor(w.sheet.Combo1[VirtueOneLevel]), kHigh);
         QCOMPARE(foreColor(monitor.Text2), kHigh);
         // Background Color and Font do nothing.
         setBackColor(w.sheet.TxtA[0], 0x123456);
@@ -319,9 +322,9 @@ private slots:
         f.start();
         frmMain &w = f.program->main();
         frmWeap &weap = f.program->weap();
-        QVERIFY(weap.LstFire[0]->grid().Rows() > 1);
+        QVERIFY(weap.LstFire[frmWeap::FirearmGrid]->grid().Rows() > 1);
         weap.setMarked(0, 1, true);
-        const QString item = weap.LstFire[0]->grid().TextMatrix(1, 0);
+        const QString item = weap.LstFire[frmWeap::FirearmGrid]->grid().TextMatrix(1, 0);
         w.combat.cmbW->addItem(item);
         weap.unmarkAll();
         action(w.mnuOptions, QStringLiteral("Highlight Color"))->trigger();

@@ -201,11 +201,11 @@ private slots:
         QCOMPARE(t.r().cmbAct->currentIndex(), -1);
         QVERIFY(t.r().Text2->text().isEmpty());
         QCOMPARE(w.M.SheetPath, t.sheet);
-        QCOMPARE(t.s().TxtC[0]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(t.s().TxtC[CharacterNameField]->text(), QStringLiteral(" anne marie"));
         QCOMPARE(t.s().cmbClan->currentText(), QStringLiteral(" Brujah"));
         QCOMPARE(w.M.WPLeft, qint16(5));
         QCOMPARE(w.M.BPLeft, qint16(10));
-        QCOMPARE(t.s().Label4[0]->text(), QStringLiteral("WP Left: 5"));
+        QCOMPARE(t.s().Label4[WillpowerLeftLabel]->text(), QStringLiteral("WP Left: 5"));
         QCOMPARE(w.M.CharKey, QStringLiteral("20240229131415"));
         QVERIFY(t.f.messages->shown.isEmpty());
 
@@ -217,7 +217,7 @@ private slots:
         t.enter();
         QCOMPARE(t.die->remaining(), qsizetype(0));
         QCOMPARE(t.results(), QStringLiteral("Dexterity2+Stealth2 Diff 6: 10.4.6.3  = 2 Successes\n"));
-        QCOMPARE(w.combat.txtDam[0]->text(), QStringLiteral(" 2"));
+        QCOMPARE(w.combat.txtDam[AttackSuccessBox]->text(), QStringLiteral(" 2"));
         QCOMPARE(w.M.RollCounter, qint16(1));
         QCOMPARE(t.f.clip->content, w.M.RollCode);
         DecodedRollCode code = readRollCode(t.f.clip->content);
@@ -239,7 +239,7 @@ private slots:
         t.enter();
         QCOMPARE(t.results(), QStringLiteral("Dexterity2+Stealth2 [1WP]  Diff 6: 2.2.8.9  = 3 Successes\n"));
         QCOMPARE(w.M.WPLeft, qint16(4));
-        QCOMPARE(t.s().Label4[0]->text(), QStringLiteral("WP Left: 4"));
+        QCOMPARE(t.s().Label4[WillpowerLeftLabel]->text(), QStringLiteral("WP Left: 4"));
         QVERIFY(!t.r().chkWP->isChecked());
         QCOMPARE(w.M.RollCounter, qint16(2));
         code = readRollCode(t.f.clip->content);
@@ -264,7 +264,7 @@ private slots:
             frmWeap &weap = t.f.program->weap();
             if (modal != &weap)
                 return;
-            GridView *g = weap.LstFire[0];
+            GridView *g = weap.LstFire[frmWeap::FirearmGrid];
             for (int row = 0; row < g->Rows(); ++row)
                 if (g->TextMatrix(row, 0) == m686) {
                     const QModelIndex at = g->model()->index(row - g->FixedRows(), 0);
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(t.r().Dice->currentText(), QStringLiteral("5"));
         // The sheet's Firearms specialty ("Pistols") marks the attack as specialized.
         QCOMPARE(w.M.Specialties[size_t(firearms)], QStringLiteral("Pistols"));
-        QVERIFY(t.r().Check1[0]->isChecked());
+        QVERIFY(t.r().Check1[SpecializedBox]->isChecked());
 
         t.r().chkWP->setChecked(true);
         t.dice({ 8, 9, 2, 3, 1, /* damage */ 6, 6, 6, 2, 2, 2 });
@@ -306,9 +306,9 @@ private slots:
             QStringLiteral("Firing a  Smith & Wesson M686 (.357M) \n"
                            " [1WP] Dicepool (5): {Dexterity2+Firearms3}  Diff 6: 8.9.2.3.1, (Specialized) 2 Success(es)\n"
                            " Dam:(5+1) Diff 6: 6.6.6.2.2.2, 3 HLs\n"));
-        QCOMPARE(w.combat.txtDam[0]->text(), QStringLiteral(" 2"));
+        QCOMPARE(w.combat.txtDam[AttackSuccessBox]->text(), QStringLiteral(" 2"));
         QCOMPARE(w.M.WPLeft, qint16(4));
-        QCOMPARE(t.s().Label4[0]->text(), QStringLiteral("WP Left: 4"));
+        QCOMPARE(t.s().Label4[WillpowerLeftLabel]->text(), QStringLiteral("WP Left: 4"));
         QCOMPARE(t.r().cmbAct->currentText(), QStringLiteral("1  Attack:   Firearms"));
         QVERIFY(!t.r().ChkRoll->isChecked());
         QCOMPARE(w.focusWidget(), t.r().cmbAct); // ready for the next action
@@ -404,7 +404,7 @@ private slots:
 
         w.files.mnuBlank->trigger();
         QVERIFY(w.M.SheetPath.isEmpty());
-        QCOMPARE(t.s().TxtC[0]->text(), QString());
+        QCOMPARE(t.s().TxtC[CharacterNameField]->text(), QString());
         QCOMPARE(w.combat.cmbW->count(), 0);
 
         t.open(copy);

@@ -84,7 +84,7 @@ private slots:
         ProgramFixture f;
         frmMain &w = f.program->main();
         w.loadStepProbe = [](int step) {
-            if (step == 16)
+            if (step == loadstep::SetRollDefaults)
                 throw StepError{};
         };
         f.start();
@@ -101,7 +101,7 @@ private slots:
         f.writeProgramFile(QStringLiteral("Quorrel.sys"), "C:\r\n");
         frmMain &w = f.program->main();
         w.loadStepProbe = [](int step) {
-            if (step == 17)
+            if (step == loadstep::BuildTables)
                 throw OverflowError{};
         };
         f.start();

@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(t.c().lblClip->text(), QStringLiteral("Clip holds 6 rounds"));
         QVERIFY(t.c().Frame9->isHidden());
         QCOMPARE(t.c().Text3->text(), QStringLiteral("Firing a  Smith & Wesson M686 (.357M) "));
-        QCOMPARE(t.c().Damge[0]->text(), QStringLiteral(" Weapon Damage 5"));
+        QCOMPARE(t.c().Damge[FirearmPanelSlot]->text(), QStringLiteral(" Weapon Damage 5"));
         QCOMPARE(t.w->M.FireRate, qint16(2));
         QVERIFY(!t.c().Frame5->isHidden());
     }
@@ -138,14 +138,14 @@ private slots:
         Attack t;
         t.fire(0);
         t.c().Optpos[0]->click();
-        t.c().OptRange[0]->click();
+        t.c().OptRange[LongRangeOption]->click();
         QCOMPARE(t.diff(), QStringLiteral("8"));
         QCOMPARE(foreColor(t.c().Optpos[0]), kWhite);
-        QCOMPARE(foreColor(t.c().OptRange[0]), kWhite);
-        t.c().OptRange[1]->click();
+        QCOMPARE(foreColor(t.c().OptRange[LongRangeOption]), kWhite);
+        t.c().OptRange[PointBlankOption]->click();
         QCOMPARE(t.diff(), QStringLiteral("4"));
-        QCOMPARE(foreColor(t.c().OptRange[0]), kBlack);
-        QVERIFY(!t.c().OptRange[0]->isChecked());
+        QCOMPARE(foreColor(t.c().OptRange[LongRangeOption]), kBlack);
+        QVERIFY(!t.c().OptRange[LongRangeOption]->isChecked());
         QVERIFY(t.c().Text3->text().endsWith(QStringLiteral(" lying down at point blank range")));
     }
 
@@ -155,13 +155,13 @@ private slots:
     {
         Attack t;
         t.fire(0);
-        QVERIFY(!t.c().chkP[3]->isEnabled());
-        t.c().chkP[1]->click();
+        QVERIFY(!t.c().chkP[TargetingCheck]->isEnabled());
+        t.c().chkP[AimingCheck]->click();
         QCOMPARE(t.pool(), QStringLiteral("7"));
         QVERIFY(t.w->sheet.Chk1[Perception]->isChecked());
         QVERIFY(t.r().Text2->text().contains(QStringLiteral("Perception2")));
-        QVERIFY(t.c().chkP[3]->isEnabled());
-        t.c().chkP[3]->click();
+        QVERIFY(t.c().chkP[TargetingCheck]->isEnabled());
+        t.c().chkP[TargetingCheck]->click();
         QVERIFY(!t.c().Frame16->isHidden());
         t.c().OptBod[7]->click(); // Head/Neck
         QCOMPARE(t.pool(), QStringLiteral("4"));
@@ -170,10 +170,10 @@ private slots:
         QCOMPARE(foreColor(t.c().OptBod[7]), kWhite);
         QVERIFY(t.c().Text3->text().endsWith(QStringLiteral(" aiming for the Head/Neck")));
 
-        t.c().chkP[0]->click();
-        QVERIFY(!t.c().chkP[1]->isChecked());
-        QVERIFY(!t.c().chkP[3]->isChecked());
-        QVERIFY(!t.c().chkP[3]->isEnabled());
+        t.c().chkP[ChangingPositionCheck]->click();
+        QVERIFY(!t.c().chkP[AimingCheck]->isChecked());
+        QVERIFY(!t.c().chkP[TargetingCheck]->isChecked());
+        QVERIFY(!t.c().chkP[TargetingCheck]->isEnabled());
         QVERIFY(t.c().Frame16->isHidden());
         QVERIFY(t.c().OptBod[7]->isChecked());
         QCOMPARE(t.pool(), QStringLiteral("5"));
@@ -189,7 +189,7 @@ private slots:
         t.fire(1);
         QVERIFY(!t.c().Frame9->isHidden());
         QCOMPARE(t.c().lblRate->text(), QStringLiteral("(Rate: 3 per turn)"));
-        t.c().OptRange[2]->click();
+        t.c().OptRange[FullAutoOption]->click();
         t.c().Optpos[2]->click();
         QCOMPARE(t.box(14), QStringLiteral(" 16"));
         QCOMPARE(t.diff(), QStringLiteral("10"));
@@ -203,8 +203,8 @@ private slots:
     {
         Attack t;
         t.fire(0);
-        t.c().chkP[1]->click();
-        t.c().chkP[3]->click();
+        t.c().chkP[AimingCheck]->click();
+        t.c().chkP[TargetingCheck]->click();
         t.c().OptBod[7]->click();
         QCOMPARE(t.box(15), QStringLiteral(" 9"));
         const int calibre = t.c().list3->findText(QStringLiteral(".44M cal."));
@@ -220,20 +220,20 @@ private slots:
     {
         Attack t;
         t.fire(0); // leaves a weapon damage of 5
-        t.c().txtDam[0]->setText(QStringLiteral("3"));
-        t.c().txtDam[1]->setText(QStringLiteral("1"));
+        t.c().txtDam[AttackSuccessBox]->setText(QStringLiteral("3"));
+        t.c().txtDam[DodgeSuccessBox]->setText(QStringLiteral("1"));
         t.choose(QStringLiteral("3  Damage Roll"));
         QCOMPARE(t.c().Label6_2->text(), QStringLiteral("= 2 Succ, so Dice Pool is  7"));
         QCOMPARE(t.pool(), QStringLiteral("7"));
         QCOMPARE(t.diff(), QStringLiteral("6"));
 
         // Typing into the dodge box rebuilds and keeps the focus there.
-        t.c().txtDam[1]->setFocus();
-        t.c().txtDam[1]->selectAll();
-        QTest::keyClick(t.c().txtDam[1], Qt::Key_2);
-        QCOMPARE(t.c().txtDam[1]->text(), QStringLiteral("2"));
+        t.c().txtDam[DodgeSuccessBox]->setFocus();
+        t.c().txtDam[DodgeSuccessBox]->selectAll();
+        QTest::keyClick(t.c().txtDam[DodgeSuccessBox], Qt::Key_2);
+        QCOMPARE(t.c().txtDam[DodgeSuccessBox]->text(), QStringLiteral("2"));
         QCOMPARE(t.c().Label6_2->text(), QStringLiteral("= 1 Succ, so Dice Pool is  6"));
-        QTest::keyClick(t.c().txtDam[1], Qt::Key_3);
+        QTest::keyClick(t.c().txtDam[DodgeSuccessBox], Qt::Key_3);
         QCOMPARE(t.c().Label6_2->text(), QStringLiteral("= -20 Succ, so you missed!"));
         QCOMPARE(t.pool(), QStringLiteral("0"));
         QCOMPARE(t.diff(), QStringLiteral("3"));
@@ -254,7 +254,7 @@ private slots:
                            " [1WP] Dicepool (5): {Dexterity3+Firearms2}  Diff 6: 8.9.2.3.1, 2 Success(es)\n"
                            " Dam:(5+1) Diff 6: 6.6.6.2.2.2, 3 HLs\n"));
         QCOMPARE(t.die->remaining(), qsizetype(0));
-        QCOMPARE(t.c().txtDam[0]->text(), QStringLiteral(" 2"));
+        QCOMPARE(t.c().txtDam[AttackSuccessBox]->text(), QStringLiteral(" 2"));
         QCOMPARE(t.w->M.WPLeft, qint16(1));
         QVERIFY(!t.r().chkWP->isChecked());
         QCOMPARE(t.r().cmbAct->currentText(), kFirearms);
@@ -280,7 +280,7 @@ private slots:
             QStringLiteral("Firing a  Smith & Wesson M686 (.357M) \n"
                            "Dicepool (5): {Dexterity3+Firearms2}  Diff 6: 1.2.3.9.2, 1 Success(es)\n"
                            " Dam:(5+0) Diff 6: 1.6.2.2.2, 1 HLs\n"));
-        QCOMPARE(t.c().txtDam[0]->text(), QStringLiteral(" 1"));
+        QCOMPARE(t.c().txtDam[AttackSuccessBox]->text(), QStringLiteral(" 1"));
     }
 
     // A health level chosen after the build: the panel's pool stays, the roll takes the penalty off.
@@ -297,7 +297,7 @@ private slots:
         QCOMPARE(lines[1], QStringLiteral("(Hurt..1 from Dice Pool)"));
         QVERIFY(lines[2].startsWith(QStringLiteral("Dicepool (5): {")));
         QVERIFY(lines[2].endsWith(QStringLiteral(" Diff 6: 2.2.2.2, 0 Botched!")));
-        QCOMPARE(t.c().txtDam[0]->text(), QStringLiteral(" 0"));
+        QCOMPARE(t.c().txtDam[AttackSuccessBox]->text(), QStringLiteral(" 0"));
     }
 
     void rollWithShotsAndInitiative()
@@ -307,7 +307,7 @@ private slots:
         t.c().txtShot->setText(QStringLiteral("2"));
         t.w->roller.LoadDice();
         QCOMPARE(t.diff(), QStringLiteral("8"));
-        t.c().chkInit[0]->click();
+        t.c().chkInit[FirearmPanelSlot]->click();
         t.die->setFallback(2);
         t.dice({ 5 });
         t.roll();
@@ -349,7 +349,7 @@ private slots:
         const int damage = t.box(8).toInt();
         QVERIFY(damage > 0);
         QVERIFY(QTest::qWaitForWindowExposed(t.w));
-        QTest::mouseClick(s.optA[2], Qt::LeftButton); // Disciplines
+        QTest::mouseClick(s.optA[DisciplinesPage], Qt::LeftButton); // Disciplines
         QWidget *box = s.TxtS[0];
         const QPoint at = box->mapTo(t.w, box->rect().center());
         QCOMPARE(t.w->childAt(at), box); // the page shows above the melee panel
@@ -376,11 +376,11 @@ private slots:
     {
         Attack t;
         t.fire(0);
-        t.c().chkP[1]->click();
-        t.c().chkP[3]->click();
+        t.c().chkP[AimingCheck]->click();
+        t.c().chkP[TargetingCheck]->click();
         t.c().OptBod[8]->click();
         t.c().Optpos[1]->click();
-        t.c().Opttarg[1]->click();
+        t.c().Opttarg[FirearmMovingOption]->click();
         t.c().txtShot->setText(QStringLiteral("1"));
         t.choose(QStringLiteral("Sneak"));
         for (QCheckBox *b : t.c().chkP)
@@ -401,10 +401,10 @@ private slots:
         setCarriedWeapons(*t.w, {}, { QStringLiteral(" Sword:  Katana"), QStringLiteral(" Thrown:  Knife") });
         t.choose(QStringLiteral("1  Attack:  Melee"));
         chooseMeleeWeapon(*t.w, 1);
-        QVERIFY(!t.c().chkMm[0]->isHidden());
+        QVERIFY(!t.c().chkMm[MeleeAimingCheck]->isHidden());
         QCOMPARE(t.diff(), QStringLiteral("7"));
-        t.c().chkMm[0]->click();
-        t.c().chkMm[1]->click();
+        t.c().chkMm[MeleeAimingCheck]->click();
+        t.c().chkMm[MeleeTargetingCheck]->click();
         QVERIFY(!t.c().Frame15->isHidden());
         t.c().OptBod[3]->click(); // Head/Neck
         // Melee 0 + Dexterity 3 + Perception 2 - 3
@@ -415,7 +415,7 @@ private slots:
         QCOMPARE(t.w->M.TargetDamMod, qint16(4));
         QCOMPARE(foreColor(t.c().OptBod[3]), kWhite);
 
-        t.c().Opttarg[3]->click(); // Immobile
+        t.c().Opttarg[MeleeImmobileOption]->click(); // Immobile
         QCOMPARE(t.diff(), QStringLiteral("7"));
         QVERIFY(t.w->M.ActionText.endsWith(QStringLiteral(" aiming for the Head/Neck at an immobile target")));
 
@@ -542,7 +542,7 @@ private slots:
         QCOMPARE(control->text(), fetched<QString>("caption"));
         QCOMPARE(control->toolTip(), fetched<QString>("toolTip"));
         if (aimFirst)
-            QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
+            QTest::mouseClick(t.c().chkP[AimingCheck], Qt::LeftButton);
         QTest::mouseClick(control, Qt::LeftButton);
         QVERIFY(control->isChecked());
         QCOMPARE(t.diff(), fetched<QString>("diff"));
@@ -601,8 +601,8 @@ private slots:
 
         // Aimed and targeted with the M686: pool 5 + Perception 2, damage 5.
         t.fire(0);
-        QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
-        QTest::mouseClick(t.c().chkP[3], Qt::LeftButton);
+        QTest::mouseClick(t.c().chkP[AimingCheck], Qt::LeftButton);
+        QTest::mouseClick(t.c().chkP[TargetingCheck], Qt::LeftButton);
         QTest::mouseClick(t.c().OptBod[size_t(firearm)], Qt::LeftButton);
         QCOMPARE(t.pool(), QString::number(7 + dice));
         QCOMPARE(t.box(15), QLatin1Char(' ') + QString::number(5 + damage));
@@ -612,8 +612,8 @@ private slots:
         setCarriedWeapons(*t.w, {}, { QStringLiteral(" Thrown:  Knife") });
         t.choose(QStringLiteral("1  Attack:  Melee"));
         chooseMeleeWeapon(*t.w, 0);
-        QTest::mouseClick(t.c().chkMm[0], Qt::LeftButton);
-        QTest::mouseClick(t.c().chkMm[1], Qt::LeftButton);
+        QTest::mouseClick(t.c().chkMm[MeleeAimingCheck], Qt::LeftButton);
+        QTest::mouseClick(t.c().chkMm[MeleeTargetingCheck], Qt::LeftButton);
         QTest::mouseClick(t.c().OptBod[size_t(melee)], Qt::LeftButton);
         QCOMPARE(t.w->M.TargetAccMod, qint16(dice));
         QCOMPARE(t.w->M.TargetDamMod, qint16(damage));
@@ -623,20 +623,20 @@ private slots:
     {
         Attack t;
         toggleInitiativeBox(*t.w, 41);
-        QVERIFY(t.c().chkInit[0]->isChecked());
+        QVERIFY(t.c().chkInit[FirearmPanelSlot]->isChecked());
         toggleInitiativeBox(*t.w, 29);
         toggleInitiativeBox(*t.w, 30);
-        QVERIFY(t.c().chkInit[1]->isChecked());
-        QVERIFY(t.c().chkInit[2]->isChecked());
+        QVERIFY(t.c().chkInit[MeleePanelSlot]->isChecked());
+        QVERIFY(t.c().chkInit[BrawlPanelSlot]->isChecked());
         toggleInitiativeBox(*t.w, 41);
-        QVERIFY(!t.c().chkInit[0]->isChecked());
+        QVERIFY(!t.c().chkInit[FirearmPanelSlot]->isChecked());
         toggleInitiativeBox(*t.w, 5);
 
         // The firearm panel's caption toggles its box through the sheet's label handler.
-        QVERIFY(t.w->sheet.Label1[41]);
-        QCOMPARE(t.w->sheet.Label1[41]->text(), QStringLiteral("Roll Initiative"));
-        QTest::mouseClick(t.w->sheet.Label1[41], Qt::LeftButton);
-        QVERIFY(t.c().chkInit[0]->isChecked());
+        QVERIFY(t.w->sheet.Label1[FirearmInitiativeCaption]);
+        QCOMPARE(t.w->sheet.Label1[FirearmInitiativeCaption]->text(), QStringLiteral("Roll Initiative"));
+        QTest::mouseClick(t.w->sheet.Label1[FirearmInitiativeCaption], Qt::LeftButton);
+        QVERIFY(t.c().chkInit[FirearmPanelSlot]->isChecked());
     }
 
     // A description longer than its box shows its start, "Firing a ...", not its end.
@@ -645,7 +645,7 @@ private slots:
         Attack t;
         t.fire(0);
         QTest::mouseClick(t.c().Optpos[1], Qt::LeftButton);
-        QTest::mouseClick(t.c().OptRange[0], Qt::LeftButton);
+        QTest::mouseClick(t.c().OptRange[LongRangeOption], Qt::LeftButton);
         QLineEdit *box = t.c().Text3;
         QVERIFY(box->text().startsWith(QStringLiteral("Firing a  Smith & Wesson")));
         QVERIFY(box->text().endsWith(QStringLiteral(" at long range")));
@@ -665,15 +665,15 @@ private slots:
         QApplication::setActiveWindow(t.w);
         QVERIFY(QTest::qWaitForWindowActive(t.w));
         t.fire(0);
-        QCheckBox *targeting = t.c().chkP[3];
-        QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
+        QCheckBox *targeting = t.c().chkP[TargetingCheck];
+        QTest::mouseClick(t.c().chkP[AimingCheck], Qt::LeftButton);
         QTest::mouseClick(targeting, Qt::LeftButton);
-        QTest::mouseClick(t.c().chkP[0], Qt::LeftButton);
+        QTest::mouseClick(t.c().chkP[ChangingPositionCheck], Qt::LeftButton);
         // Unticked, its caption in the text colour again, and disabled.
         QVERIFY(!targeting->isEnabled() && !targeting->isChecked());
         QCOMPARE(foreColor(targeting), kBlack);
         const double greyed = captionContrast(targeting);
-        QTest::mouseClick(t.c().chkP[1], Qt::LeftButton);
+        QTest::mouseClick(t.c().chkP[AimingCheck], Qt::LeftButton);
         QVERIFY(targeting->isEnabled() && !targeting->isChecked() && !targeting->hasFocus());
         const QImage enabled = targeting->grab().toImage();
         // A greyed caption stands out far less than the caption of a button that can be used.
@@ -687,7 +687,7 @@ private slots:
         QVERIFY(!t.c().Frame16->isHidden());
 
         // A page selector: the same face.
-        QRadioButton *page = t.w->sheet.optA[4];
+        QRadioButton *page = t.w->sheet.optA[MeritsFlawsPage];
         const QImage unfocused = page->grab().toImage();
         QVERIFY(tabInto(page));
         QVERIFY2(page->grab().toImage() != unfocused, "the focus does not show on a page selector");

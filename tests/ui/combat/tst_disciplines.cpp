@@ -146,8 +146,8 @@ private slots:
         QCOMPARE(t.thaum->Label1[4]->text(), QStringLiteral("Hands of Destruction (Sabbat)"));
         QCOMPARE(t.necro->Label1[0]->text(), QStringLiteral("Sepulchre Path (Primary)"));
         QVERIFY(t.necro->Label1[3] == nullptr);
-        QCOMPARE(t.thaum->Label1[5]->text(), QStringLiteral("Rituals"));
-        QCOMPARE(t.thaum->Label1[6]->toolTip(), QStringLiteral("Click to Roll it..."));
+        QCOMPARE(t.thaum->Label1[DisciplineWindow::RitualsCaption]->text(), QStringLiteral("Rituals"));
+        QCOMPARE(t.thaum->Label1[DisciplineWindow::InfoLabel]->toolTip(), QStringLiteral("Click to Roll it..."));
         QCOMPARE(t.thaum->cmdTOK->text(), QStringLiteral("OK"));
         QCOMPARE(Windows::captions(*t.thaum), blank(25));
         QCOMPARE(t.thaum->List1->count(), 0);
@@ -238,7 +238,7 @@ private slots:
 
         // The blank sheet's step empties the boxes, the labels, the info text and the rituals.
         t.necro->List1->setCurrentRow(0);
-        QVERIFY(!t.necro->Label1[6]->text().isEmpty());
+        QVERIFY(!t.necro->Label1[DisciplineWindow::InfoLabel]->text().isEmpty());
         t.thaum->blankLevels();
         t.necro->blankLevels();
         for (const DisciplineWindow *d :
@@ -247,7 +247,7 @@ private slots:
                 QCOMPARE(box->text(), QString());
             QCOMPARE(Windows::captions(*d), blank(int(d->Label2.size())));
             QCOMPARE(d->List1->count(), 0);
-            QCOMPARE(d->Label1[6]->text(), QString());
+            QCOMPARE(d->Label1[DisciplineWindow::InfoLabel]->text(), QString());
         }
         QCOMPARE(t.cmbAct()->count(), 52);
     }
@@ -258,17 +258,18 @@ private slots:
         QTest::keyClick(t.thaum->Text1[0], '2');
         QLabel *rage = t.thaum->Label2[1];
         QTest::mousePress(rage, Qt::LeftButton);
-        QCOMPARE(t.thaum->Label1[6]->text(),
+        QCOMPARE(t.thaum->Label1[DisciplineWindow::InfoLabel]->text(),
             QStringLiteral(
                 "Blood Rage:\nRequirements: 1BP\nRoll Wits + Survival\nDiff: 6\nEFFECT: \nForces a spend\n\n"));
         QCOMPARE(foreColor(rage), 0x0000FF);
         QTest::mouseRelease(rage, Qt::LeftButton);
-        QCOMPARE(t.thaum->Label1[6]->text(), QString());
+        QCOMPARE(t.thaum->Label1[DisciplineWindow::InfoLabel]->text(), QString());
         QCOMPARE(foreColor(rage), kDesignColors[1]);
 
         // "Blood" shows its own row, not the later "Blood Rage" that holds its name.
         QTest::mousePress(t.thaum->Label2[0], Qt::LeftButton);
-        QVERIFY(t.thaum->Label1[6]->text().startsWith("Blood:\nRequirements: 1BP\nRoll Willpower\nDiff: 4\n"));
+        QVERIFY(t.thaum->Label1[DisciplineWindow::InfoLabel]->text().startsWith(
+            "Blood:\nRequirements: 1BP\nRoll Willpower\nDiff: 4\n"));
         QTest::mouseRelease(t.thaum->Label2[0], Qt::LeftButton);
 
         // A ritual's text stays; pressing an empty power label shows nothing and keeps its colour.
@@ -276,23 +277,23 @@ private slots:
         const QString rite
             = QStringLiteral("Requirements: 1BP\nRoll Intelligence + Occult\nDiff: 5\nEFFECT: \nWard 28\n\n\n"
                              "Takes 10 minutes to perform.");
-        QCOMPARE(t.thaum->Label1[6]->text(), rite);
+        QCOMPARE(t.thaum->Label1[DisciplineWindow::InfoLabel]->text(), rite);
         QLabel *empty = t.thaum->Label2[4];
         QTest::mousePress(empty, Qt::LeftButton);
-        QCOMPARE(t.thaum->Label1[6]->text(), rite);
+        QCOMPARE(t.thaum->Label1[DisciplineWindow::InfoLabel]->text(), rite);
         QCOMPARE(foreColor(empty), kDesignColors[1]);
         // Clicking the chosen ritual again after a power was held shows it again.
         QTest::mouseRelease(empty, Qt::LeftButton);
-        QCOMPARE(t.thaum->Label1[6]->text(), QString());
+        QCOMPARE(t.thaum->Label1[DisciplineWindow::InfoLabel]->text(), QString());
         const QRect at = t.thaum->List1->visualItemRect(t.thaum->List1->item(2));
         QTest::mouseClick(t.thaum->List1->viewport(), Qt::LeftButton, {}, at.center());
-        QCOMPARE(t.thaum->Label1[6]->text(), rite);
+        QCOMPARE(t.thaum->Label1[DisciplineWindow::InfoLabel]->text(), rite);
 
         // The first ritual tells no duration; the stored highlight colour returns after a release.
         t.w->M.ColorTable[1] = 0x00FF00;
         t.w->M.ColorRead[1] = true;
         t.thaum->List1->setCurrentRow(0);
-        QVERIFY(!t.thaum->Label1[6]->text().contains("Takes"));
+        QVERIFY(!t.thaum->Label1[DisciplineWindow::InfoLabel]->text().contains("Takes"));
         QTest::mousePress(rage, Qt::LeftButton);
         QTest::mouseRelease(rage, Qt::LeftButton);
         QCOMPARE(foreColor(rage), 0x00FF00);
@@ -309,9 +310,9 @@ private slots:
         QLabel *flicker = t.thaum->Label2[5];
         const QPoint at = flicker->mapTo(t.thaum, QPoint(5, 5));
         QTest::mousePress(t.thaum->windowHandle(), Qt::LeftButton, {}, at);
-        QVERIFY(t.thaum->Label1[6]->text().startsWith("B1:\n"));
+        QVERIFY(t.thaum->Label1[DisciplineWindow::InfoLabel]->text().startsWith("B1:\n"));
         QTest::mouseRelease(t.thaum->windowHandle(), Qt::LeftButton, {}, at + QPoint(200, 100));
-        QCOMPARE(t.thaum->Label1[6]->text(), QString());
+        QCOMPARE(t.thaum->Label1[DisciplineWindow::InfoLabel]->text(), QString());
         QCOMPARE(foreColor(flicker), kDesignColors[1]);
         t.thaum->hide();
     }
@@ -321,12 +322,12 @@ private slots:
         Windows t;
         QTest::keyClick(t.necro->Text1[2], '1');
         QTest::mousePress(t.necro->Label2[10], Qt::LeftButton);
-        QCOMPARE(t.necro->Label1[6]->text(),
+        QCOMPARE(t.necro->Label1[DisciplineWindow::InfoLabel]->text(),
             QStringLiteral("Z1:\nRequirements: 1 BP 2 WP \nRoll Intelligence+Occult\nDiff: 5\nEFFECT: \nEffect\n\n"));
         QTest::mouseRelease(t.necro->Label2[10], Qt::LeftButton);
         QTest::keyClick(t.necro->Text1[0], '1');
         t.necro->List1->setCurrentRow(0);
-        QCOMPARE(t.necro->Label1[6]->text(),
+        QCOMPARE(t.necro->Label1[DisciplineWindow::InfoLabel]->text(),
             QStringLiteral("Requirements: \nRoll Wits + Survival\nDiff: 5\nEFFECT: \nCalls\n\n"));
         QCOMPARE(t.pathEntries(),
             (QStringList { "Necromancy Path of Way0 1: X1=1", "Necromancy Path of Way2 1: Z1=11",
@@ -372,9 +373,9 @@ private slots:
         QTest::keyClick(t.necro->Text1[0], '1');
         QCOMPARE(Windows::rituals(*t.necro), blank(5));
         t.necro->List1->setCurrentRow(1);
-        QCOMPARE(t.necro->Label1[6]->text(), QString());
+        QCOMPARE(t.necro->Label1[DisciplineWindow::InfoLabel]->text(), QString());
         QTest::mousePress(t.thaum->Label2[0], Qt::LeftButton);
-        QCOMPARE(t.thaum->Label1[6]->text(), QString());
+        QCOMPARE(t.thaum->Label1[DisciplineWindow::InfoLabel]->text(), QString());
         QCOMPARE(t.cmbAct()->count(), 52);
     }
 

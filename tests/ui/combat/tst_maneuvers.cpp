@@ -91,13 +91,13 @@ private slots:
     {
         Panels t;
         t.choose(kBrawlAttack);
-        const QString damageBefore = t.c().Damge[2]->text();
+        const QString damageBefore = t.c().Damge[BrawlPanelSlot]->text();
         Panels::pick(t.c().List1, QStringLiteral("Block"));
         QCOMPARE(t.box(1), QStringLiteral(" 9"));
         QCOMPARE(t.formula(0), QStringLiteral(" Dexterity3+Wits2+4"));
         QCOMPARE(t.c().Label1_24->text(), QStringLiteral("Dicepool to Soak"));
         QCOMPARE(t.box(2), QStringLiteral(" "));
-        QCOMPARE(t.c().Damge[2]->text(), damageBefore);
+        QCOMPARE(t.c().Damge[BrawlPanelSlot]->text(), damageBefore);
         QCOMPARE(t.formula(2), QStringLiteral("No Movement"));
         QCOMPARE(t.box(4), QString());
         QCOMPARE(t.formula(1), QStringLiteral("Dodge2+Stamina3+0"));
@@ -300,15 +300,15 @@ private slots:
         t.w->M.MeleeIndex = 1;
         t.choose(kMeleeAttack);
         QCOMPARE(t.c().cmbM->currentIndex(), 1);
-        QVERIFY(!t.c().chkMm[0]->isHidden());
+        QVERIFY(!t.c().chkMm[MeleeAimingCheck]->isHidden());
         QVERIFY(t.c().List2->isHidden());
         QCOMPARE(t.formula(4), QStringLiteral(" Dexterity3+Wits2+1"));
         QCOMPARE(t.box(7), QStringLiteral(" 6"));
         QCOMPARE(t.formula(5), QStringLiteral(" Strength3+0+1"));
         QVERIFY(t.w->M.ActionText.startsWith(QStringLiteral("Melee Maneuver: Using a  Knife")));
 
-        QCheckBox *aiming = t.c().chkMm[0];
-        QCheckBox *targeting = t.c().chkMm[1];
+        QCheckBox *aiming = t.c().chkMm[MeleeAimingCheck];
+        QCheckBox *targeting = t.c().chkMm[MeleeTargetingCheck];
         aiming->setChecked(true);
         QVERIFY(targeting->isEnabled());
         QVERIFY(!targeting->isChecked());
@@ -327,8 +327,8 @@ private slots:
         Panels t;
         setCarriedWeapons(*t.w, {}, { QStringLiteral(" Thrown:  Knife") });
         t.choose(kMeleeAttack);
-        t.c().chkMm[0]->setChecked(true);
-        t.c().chkMm[1]->setChecked(true);
+        t.c().chkMm[MeleeAimingCheck]->setChecked(true);
+        t.c().chkMm[MeleeTargetingCheck]->setChecked(true);
         QVERIFY(!t.c().Frame15->isHidden());
         t.c().meleeBodyGroup.select(3); // Head/Neck: dice -3, damage +4
         QCOMPARE(t.formula(5), QStringLiteral(" Strength3+4+1"));
@@ -337,7 +337,7 @@ private slots:
         QCOMPARE(t.box(9), QLatin1Char(' ') + t.dice());
         QVERIFY(t.w->M.ActionText.startsWith(QStringLiteral("Melee Maneuver: Using a  Knife aiming")));
         // Unticking Aiming unticks Targeting and hides the locations.
-        t.c().chkMm[0]->setChecked(false);
+        t.c().chkMm[MeleeAimingCheck]->setChecked(false);
         QVERIFY(t.c().Frame15->isHidden());
     }
 

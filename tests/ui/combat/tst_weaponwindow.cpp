@@ -445,7 +445,7 @@ void TestWeaponWindow::shotgunNamedOutsideItsGroup()
     choose("1  Attack:   Firearms");
     QCOMPARE(items(c().list3),
         QStringList({ "<None>", ".22 cal.", ".22 LR/5.7mm cal.", ".223/5.56mm cal.", ".30-06 cal.", "7.62mm cal." }));
-    QCOMPARE(c().Txtt[15]->text(), QStringLiteral(" 5"));
+    QCOMPARE(c().Txtt[FirearmDamageBox]->text(), QStringLiteral(" 5"));
 
     // ".30-06" is row 4 of the ammunition table; row 4 of the gauges is ".410", damage 6.
     c().list3->setFocus();
@@ -453,14 +453,14 @@ void TestWeaponWindow::shotgunNamedOutsideItsGroup()
         QTest::keyClick(c().list3, Qt::Key_Down);
     QCOMPARE(c().list3->currentText(), QStringLiteral(".30-06 cal."));
     QCOMPARE(c().list3->toolTip(), QStringLiteral("Damage: 6"));
-    QCOMPARE(c().Txtt[15]->text(), QStringLiteral(" 6"));
+    QCOMPARE(c().Txtt[FirearmDamageBox]->text(), QStringLiteral(" 6"));
 
     // Every special load lies beyond the fourteen shells: no tip, no change to the damage.
     c().list4->setFocus();
     QTest::keyClick(c().list4, Qt::Key_Down);
     QCOMPARE(c().list4->currentText(), QStringLiteral("Armor Piercing"));
     QCOMPARE(c().list4->toolTip(), QString());
-    QCOMPARE(c().Txtt[15]->text(), QStringLiteral(" 6"));
+    QCOMPARE(c().Txtt[FirearmDamageBox]->text(), QStringLiteral(" 6"));
 }
 
 void TestWeaponWindow::meleeChoiceSwitchesPanel()
@@ -469,18 +469,19 @@ void TestWeaponWindow::meleeChoiceSwitchesPanel()
     c().Frame10->show();
     setCarriedWeapons(w(), {}, { " Sword:  Katana", " Ranged:  Longbow", " Thrown:  Knife" });
     chooseMeleeWeapon(w(), 1);
-    QVERIFY(c().chkMm[0]->isVisible() && c().chkMm[1]->isVisible());
+    QVERIFY(c().chkMm[MeleeAimingCheck]->isVisible() && c().chkMm[MeleeTargetingCheck]->isVisible());
     QVERIFY(!c().Label1_22->isVisible() && !c().List2->isVisible());
     QCOMPARE(w().M.MeleeIndex, qint16(1));
-    c().chkMm[0]->setChecked(true);
+    c().chkMm[MeleeAimingCheck]->setChecked(true);
 
     chooseMeleeWeapon(w(), 0);
-    QVERIFY(!c().chkMm[0]->isChecked() && !c().chkMm[0]->isVisible() && !c().chkMm[1]->isVisible());
+    QVERIFY(!c().chkMm[MeleeAimingCheck]->isChecked() && !c().chkMm[MeleeAimingCheck]->isVisible()
+        && !c().chkMm[MeleeTargetingCheck]->isVisible());
     QVERIFY(c().Label1_22->isVisible() && c().List2->isVisible());
     QCOMPARE(w().M.MeleeIndex, qint16(0));
 
     chooseMeleeWeapon(w(), 2);
-    QVERIFY(c().chkMm[0]->isVisible());
+    QVERIFY(c().chkMm[MeleeAimingCheck]->isVisible());
     QCOMPARE(w().M.MeleeIndex, qint16(2));
     QCOMPARE(w().M.KeepFocus, qint16(0));
 }
@@ -513,7 +514,7 @@ void TestWeaponWindow::attackActionsChooseWeapons()
     w().M.MeleeIndex = 1;
     choose("1  Attack:  Melee");
     QCOMPARE(c().cmbM->currentIndex(), 1);
-    QVERIFY(c().chkMm[0]->isVisible());
+    QVERIFY(c().chkMm[MeleeAimingCheck]->isVisible());
     QCOMPARE(w().M.MeleeIndex, qint16(1));
 }
 
@@ -602,7 +603,7 @@ void TestWeaponWindow::aTypedWeaponNameChoosesIt()
     QCOMPARE(melee ? w().M.MeleeIndex : w().M.FirearmIndex, qint16(chosen));
     if (melee) {
         // A ranged weapon: the aiming boxes in the maneuver list's place.
-        QCOMPARE(c().chkMm[0]->isVisible(), chosen == 1);
+        QCOMPARE(c().chkMm[MeleeAimingCheck]->isVisible(), chosen == 1);
     } else {
         // The pool was built again for the weapon chosen, with its calibres.
         QCOMPARE(c().Text3->text().contains(QStringLiteral("Ruger")), chosen == 1);

@@ -183,14 +183,14 @@ private slots:
 
         QCOMPARE(t.f.dialog->lastRequest().title, QStringLiteral("Import a VtMChar ASCII Sheet"));
         // The fields the import fills.
-        QCOMPARE(s.TxtC[0]->text(), QString::fromUtf8(" Anne-Marie Lef\u00e8vre"));
-        QCOMPARE(s.TxtC[1]->text(), QStringLiteral("Brujah"));
-        QCOMPARE(s.TxtC[2]->text(), QStringLiteral("12th"));
-        QCOMPARE(s.TxtC[5]->text(), QStringLiteral("Ex-cop"));
-        QCOMPARE(s.Txt[0]->text(), QStringLiteral("3"));
-        QCOMPARE(s.Txt[14]->text(), QStringLiteral("1")); // Acting fills Expression
-        QCOMPARE(s.Txt[20]->text(), QString()); // Repair 0
-        QCOMPARE(s.Txt[29]->text(), QStringLiteral("2")); // Bureaucracy
+        QCOMPARE(s.TxtC[CharacterNameField]->text(), QString::fromUtf8(" Anne-Marie Lef\u00e8vre"));
+        QCOMPARE(s.TxtC[ClanField]->text(), QStringLiteral("Brujah"));
+        QCOMPARE(s.TxtC[GenerationField]->text(), QStringLiteral("12th"));
+        QCOMPARE(s.TxtC[ConceptField]->text(), QStringLiteral("Ex-cop"));
+        QCOMPARE(s.Txt[trait::Strength]->text(), QStringLiteral("3"));
+        QCOMPARE(s.Txt[trait::Expression]->text(), QStringLiteral("1")); // Acting fills Expression
+        QCOMPARE(s.Txt[trait::Crafts]->text(), QString()); // Repair 0
+        QCOMPARE(s.Txt[trait::Bureaucracy]->text(), QStringLiteral("2")); // Bureaucracy
         QCOMPARE(s.TxtS[2]->text(), QStringLiteral("Thaumaturgy"));
         QCOMPARE(s.TxtS1[2]->text(), QStringLiteral("3"));
         QCOMPARE(s.Txtm[0]->text(), QStringLiteral("Resources"));
@@ -203,7 +203,8 @@ private slots:
         // What the blank sheet left: no clan or generation chosen, nothing of the sheet opened before.
         QCOMPARE(s.cmbClan->currentText(), QString());
         QCOMPARE(s.Combo2->currentIndex(), -1);
-        QVERIFY(s.TxtA[0]->text().isEmpty() && s.TxtC[6]->text().isEmpty() && s.TxtC[7]->text().isEmpty());
+        QVERIFY(s.TxtA[0]->text().isEmpty() && s.TxtC[PathNameField]->text().isEmpty()
+            && s.TxtC[RealAgeField]->text().isEmpty());
         QVERIFY(s.TxtHst->toPlainText().isEmpty());
         QVERIFY(w.M.Specialties[11].isEmpty());
         QCOMPARE(w.combat.cmbW->count(), 0);
@@ -219,12 +220,12 @@ private slots:
         QCOMPARE(s.TxtWW->text(), QStringLiteral("Current Willpower: 5     Current Bloodpool: "));
         QCOMPARE(w.M.WPLeft, qint16(5));
         QCOMPARE(w.M.BPLeft, qint16(0));
-        QCOMPARE(s.Label4[0]->text(), QStringLiteral("WP Left: 5"));
-        QCOMPARE(s.Label4[1]->text(), QStringLiteral("BP Left: 0"));
+        QCOMPARE(s.Label4[WillpowerLeftLabel]->text(), QStringLiteral("WP Left: 5"));
+        QCOMPARE(s.Label4[BloodLeftLabel]->text(), QStringLiteral("BP Left: 0"));
         QCOMPARE(s.Label5->text(), QStringLiteral("5 - Certain"));
-        QCOMPARE(s.Label1[13]->text(), QStringLiteral("Conscience"));
-        QCOMPARE(s.Combo1[0]->currentIndex(), 2);
-        QCOMPARE(s.Combo1[3]->currentIndex(), 7);
+        QCOMPARE(s.Label1[VirtueOneCaption]->text(), QStringLiteral("Conscience"));
+        QCOMPARE(s.Combo1[VirtueOneLevel]->currentIndex(), 2);
+        QCOMPARE(s.Combo1[HumanityLevel]->currentIndex(), 7);
         QVERIFY(!s.cmdThaum->isHidden());
         QCOMPARE(t.recent(1), p);
         QCOMPARE(t.recent(2), t.good);
@@ -241,14 +242,14 @@ private slots:
         // The recent entry imports it again, and so does the Open dialog.
         w.files.mnuBlank->trigger();
         w.files.mnuRecent[1]->trigger();
-        QCOMPARE(s.TxtC[3]->text(), QStringLiteral("Survivor"));
+        QCOMPARE(s.TxtC[NatureField]->text(), QStringLiteral("Survivor"));
         QVERIFY(w.M.SheetPath.isEmpty());
         QCOMPARE(t.recent(1), p);
         QCOMPARE(t.recent(2), t.good);
         w.files.mnuBlank->trigger();
         t.f.dialog->choose(p);
         w.files.mnuOpen->trigger();
-        QCOMPARE(s.TxtC[4]->text(), QStringLiteral("Bravo"));
+        QCOMPARE(s.TxtC[DemeanorField]->text(), QStringLiteral("Bravo"));
         QVERIFY(w.M.SheetPath.isEmpty());
     }
 
@@ -264,7 +265,7 @@ private slots:
         QCOMPARE(t.f.dialog->lastRequest().fileName, QString::fromUtf8("Anne-Marie Lef\u00e8vre"));
         const ChrReadResult saved = readChrFile(copy);
         QVERIFY(saved.ok);
-        QCOMPARE(saved.sheet.TxtC[3], QStringLiteral(" Survivor")); // the sheet file puts a blank before it
+        QCOMPARE(saved.sheet.TxtC[NatureField], QStringLiteral(" Survivor")); // the sheet file puts a blank before it
         QCOMPARE(saved.sheet.TxtS[2], QStringLiteral("Thaumaturgy"));
         QCOMPARE(w.M.SheetPath, copy);
         QCOMPARE(t.recent(1), copy);
@@ -318,7 +319,7 @@ private slots:
         r.cmbAct->setCurrentIndex(3);
         const QString action = r.cmbAct->currentText();
         t.import(t.put(QStringLiteral("anne.txt"), testData("vtmchar_sheet.txt")));
-        QCOMPARE(t.w->sheet.TxtC[3]->text(), QStringLiteral("Survivor"));
+        QCOMPARE(t.w->sheet.TxtC[NatureField]->text(), QStringLiteral("Survivor"));
         QCOMPARE(r.cmbAct->currentText(), action);
     }
 
@@ -343,7 +344,7 @@ private slots:
         QFETCH(bool, exists);
         Window t;
         frmMain &w = *t.w;
-        QVERIFY(!w.sheet.TxtC[0]->text().isEmpty());
+        QVERIFY(!w.sheet.TxtC[CharacterNameField]->text().isEmpty());
         const QList<QByteArray> settingsBefore = settingsLines();
         const qint16 wpLeft = w.M.WPLeft;
 
@@ -368,7 +369,7 @@ private slots:
         QCOMPARE(w.sheet.lblMax->text(), QStringLiteral("Can use 1 per turn"));
         // An existing file of that name is replaced whole.
         const QString p = t.put(QStringLiteral("anne.txt"), QByteArray("old content\r\n").repeated(500));
-        t.focusOn(w.sheet.TxtC[0]);
+        t.focusOn(w.sheet.TxtC[CharacterNameField]);
         t.exportTo(p);
 
         const FileDialogRequest asked = t.f.dialog->lastRequest();
@@ -399,7 +400,7 @@ private slots:
     {
         Window t;
         frmMain &w = *t.w;
-        w.sheet.TxtC[0]->setText(QString());
+        w.sheet.TxtC[CharacterNameField]->setText(QString());
         t.f.dialog->cancel();
         w.files.mnuExport->trigger();
         QVERIFY(t.f.dialog->lastRequest().fileName.isEmpty()); // no default name for an empty name
@@ -414,7 +415,7 @@ private slots:
     {
         Window t;
         const QString gone = t.path(QStringLiteral("gone/anne.txt"));
-        t.focusOn(t.w->sheet.TxtC[0]);
+        t.focusOn(t.w->sheet.TxtC[CharacterNameField]);
         t.exportTo(gone);
         QCOMPARE(QApplication::focusWidget(), t.w->roller.cmbAct);
         QCOMPARE(t.f.messages->shown.size(), 1);

@@ -83,7 +83,7 @@ private slots:
         frmMain &w = f.program->main();
         // No settings file: the corner, no recent files.
         QCOMPARE(w.pos(), corner());
-        QVERIFY(!w.files.mnuRecent[0]->isVisible() && !w.files.mnuRecent[1]->isVisible());
+        QVERIFY(!w.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible() && !w.files.mnuRecent[1]->isVisible());
 
         w.move(200, 100);
         f.program->weap().move(30, 40);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(next.files.Dirlist, sheets.path());
         QCOMPARE(next.files.recentCaption(1), b);
         QCOMPARE(next.files.recentCaption(2), a);
-        QVERIFY(next.files.mnuRecent[0]->isVisible() && next.files.mnuRecent[2]->isVisible());
+        QVERIFY(next.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible() && next.files.mnuRecent[2]->isVisible());
         QVERIFY(!next.files.mnuRecent[3]->isVisible());
         QCOMPARE(next.SettingValues, qint16(0));
         QVERIFY(next.loadStepErrors.isEmpty());
@@ -160,7 +160,7 @@ private slots:
         for (int i = 1; i <= 4; ++i)
             QCOMPARE(w.files.mnuRecent[i]->isVisible(), lineCount >= 17 + i);
         // The separator follows the whole group of recent files.
-        QCOMPARE(w.files.mnuRecent[0]->isVisible(), lineCount == 21);
+        QCOMPARE(w.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible(), lineCount == 21);
         QCOMPARE(w.SettingValues, qint16(0));
         QVERIFY(w.loadStepErrors.isEmpty());
         QVERIFY(QFile::exists(settingsPath()));
@@ -215,7 +215,7 @@ private slots:
         f.start();
         frmMain &w = f.program->main();
         QCOMPARE(w.files.recentCaption(1), QStringLiteral("/sheets/b.chr"));
-        QVERIFY(w.files.mnuRecent[0]->isVisible() && w.files.mnuRecent[1]->isVisible());
+        QVERIFY(w.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible() && w.files.mnuRecent[1]->isVisible());
         for (int i = 2; i <= 4; ++i)
             QVERIFY(!w.files.mnuRecent[i]->isVisible());
 
@@ -319,9 +319,9 @@ private slots:
         w.sheet.txtFile->setText(p);
         w.cmdOK_Click();
         QCOMPARE(w.M.SheetPath, p);
-        QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(w.sheet.TxtC[CharacterNameField]->text(), QStringLiteral(" anne marie"));
         QCOMPARE(w.files.recentCaption(1), p);
-        w.sheet.TxtC[0]->setText(QStringLiteral("Bob"));
+        w.sheet.TxtC[CharacterNameField]->setText(QStringLiteral("Bob"));
         QVERIFY(w.files.cmdSaver_Click());
         QVERIFY(fileBytes(p).startsWith("\"Character Sheet V.4\"\r\n\"Bob\"\r\n"));
         QVERIFY(f.messages->shown.isEmpty());

@@ -138,9 +138,9 @@ private slots:
         QCOMPARE(w.sheet.cmbClan->currentIndex(), 2);
         QCOMPARE(w.sheet.TxtA[0]->text(), QStringLiteral("Pool"));
         QCOMPARE(w.sheet.TxtA[5]->text(), QStringLiteral("Tarot"));
-        QCOMPARE(w.sheet.Txt[0]->text(), QStringLiteral("3"));
-        QCOMPARE(w.sheet.Txt[13]->text(), QString());
-        QCOMPARE(w.sheet.Txt[44]->text(), QStringLiteral("1"));
+        QCOMPARE(w.sheet.Txt[trait::Strength]->text(), QStringLiteral("3"));
+        QCOMPARE(w.sheet.Txt[trait::Empathy]->text(), QString());
+        QCOMPARE(w.sheet.Txt[trait::Custom6]->text(), QStringLiteral("1"));
         QCOMPARE(w.sheet.TxtS[2]->text(), QStringLiteral("Thaumaturgy"));
         QCOMPARE(w.sheet.TxtS1[2]->text(), QStringLiteral("3"));
         QCOMPARE(w.sheet.TxtS[3]->text(), QString());
@@ -180,18 +180,18 @@ private slots:
         QCOMPARE(w.M.WPLeft, qint16(5));
         QCOMPARE(w.M.BPLeft, qint16(10));
         QCOMPARE(w.M.BloodPerTurn, qint16(1));
-        QCOMPARE(w.sheet.Label4[0]->text(), QStringLiteral("WP Left: 5"));
-        QCOMPARE(w.sheet.Label4[1]->text(), QStringLiteral("BP Left: 10"));
+        QCOMPARE(w.sheet.Label4[WillpowerLeftLabel]->text(), QStringLiteral("WP Left: 5"));
+        QCOMPARE(w.sheet.Label4[BloodLeftLabel]->text(), QStringLiteral("BP Left: 10"));
         QCOMPARE(w.sheet.Label5->text(), QStringLiteral("5 - Certain"));
-        QCOMPARE(w.sheet.Label1[13]->text(), QStringLiteral("Conscience"));
-        QCOMPARE(w.sheet.Combo1[1]->itemText(4), QStringLiteral("5 - Total Self-Mastery"));
+        QCOMPARE(w.sheet.Label1[VirtueOneCaption]->text(), QStringLiteral("Conscience"));
+        QCOMPARE(w.sheet.Combo1[VirtueTwoLevel]->itemText(4), QStringLiteral("5 - Total Self-Mastery"));
         // The level combos show the ratings and wrote nothing back.
-        QCOMPARE(w.sheet.Combo1[0]->currentIndex(), 2);
-        QCOMPARE(w.sheet.Combo1[3]->currentIndex(), 6);
-        QCOMPARE(w.sheet.Combo1[4]->currentIndex(), 4);
+        QCOMPARE(w.sheet.Combo1[VirtueOneLevel]->currentIndex(), 2);
+        QCOMPARE(w.sheet.Combo1[HumanityLevel]->currentIndex(), 6);
+        QCOMPARE(w.sheet.Combo1[WillpowerLevel]->currentIndex(), 4);
         QVERIFY(!w.sheet.cmdThaum->isHidden());
         QCOMPARE(t.recent(1), p);
-        QVERIFY(t.recentShown(1) && w.files.mnuRecent[0]->isVisible() && !t.recentShown(2));
+        QVERIFY(t.recentShown(1) && w.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible() && !t.recentShown(2));
         // The settings file was written before the recent list took the sheet.
         QCOMPARE(settingsLines().value(17), QByteArray("M"));
     }
@@ -205,11 +205,11 @@ private slots:
         frmMain &w = *t.w;
         // Not a list entry with its blank: the text alone.
         QCOMPARE(w.sheet.cmbClan->currentText(), QStringLiteral(" Brujah Antitribu"));
-        QCOMPARE(w.sheet.Label1[13]->text(), QStringLiteral("Conviction"));
-        QCOMPARE(w.sheet.Label1[14]->text(), QStringLiteral("Instinct"));
-        QCOMPARE(w.sheet.Combo1[0]->itemText(0), QStringLiteral("1 - Steady"));
-        QCOMPARE(w.sheet.Combo1[1]->currentText(), QStringLiteral("4 - Visceral"));
-        QCOMPARE(w.sheet.TxtV[0]->text(), QStringLiteral("3"));
+        QCOMPARE(w.sheet.Label1[VirtueOneCaption]->text(), QStringLiteral("Conviction"));
+        QCOMPARE(w.sheet.Label1[VirtueTwoCaption]->text(), QStringLiteral("Instinct"));
+        QCOMPARE(w.sheet.Combo1[VirtueOneLevel]->itemText(0), QStringLiteral("1 - Steady"));
+        QCOMPARE(w.sheet.Combo1[VirtueTwoLevel]->currentText(), QStringLiteral("4 - Visceral"));
+        QCOMPARE(w.sheet.TxtV[VirtueOneBox]->text(), QStringLiteral("3"));
     }
 
     void savedBackByteForByte()
@@ -312,7 +312,7 @@ private slots:
 
         // A cancel, and a chosen folder without a name, write nothing.
         const QByteArray before = fileBytes(copy);
-        w.sheet.TxtC[0]->setText(QStringLiteral("Changed"));
+        w.sheet.TxtC[CharacterNameField]->setText(QStringLiteral("Changed"));
         t.f.dialog->cancel();
         w.files.mnuSaveA->trigger();
         t.f.dialog->choose(t.sheets.path(), QStringLiteral("  "));
@@ -333,7 +333,7 @@ private slots:
         QVERIFY(w.M.SheetPath.isEmpty());
         checkBlankSheet(w);
         const QByteArray before = fileBytes(p);
-        w.sheet.TxtC[0]->setText(QStringLiteral("Someone"));
+        w.sheet.TxtC[CharacterNameField]->setText(QStringLiteral("Someone"));
         w.files.mnuSave->trigger();
         QCOMPARE(fileBytes(p), before);
     }
@@ -422,7 +422,7 @@ private slots:
         frmMain &w = *t.w;
         const QString good = t.put(QStringLiteral("good.chr"), golden());
         t.open(good);
-        QVERIFY(!w.sheet.TxtC[0]->text().isEmpty());
+        QVERIFY(!w.sheet.TxtC[CharacterNameField]->text().isEmpty());
         const QList<QByteArray> settingsBefore = settingsLines();
         const qint16 wpLeft = w.M.WPLeft;
 
@@ -452,7 +452,7 @@ private slots:
             checkBlankSheet(w);
             QVERIFY(w.M.SheetPath.isEmpty());
         }
-        QVERIFY(!w.files.mnuRecent[0]->isVisible());
+        QVERIFY(!w.files.mnuRecent[FilesPart::kRecentSeparator]->isVisible());
     }
 
     void aFolderNamedLikeATextFileHoldsSheets()
@@ -464,7 +464,7 @@ private slots:
         const QString p = t.put(QStringLiteral("old.txt/anne.chr"), golden());
         t.open(p);
         QCOMPARE(t.w->M.SheetPath, p);
-        QCOMPARE(t.w->sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(t.w->sheet.TxtC[CharacterNameField]->text(), QStringLiteral(" anne marie"));
         QCOMPARE(t.w->files.Dirlist, t.path(QStringLiteral("old.txt")));
     }
 
@@ -487,8 +487,8 @@ private slots:
         const QString p = t.put(QStringLiteral("short.chr"), bytes);
         t.open(p);
         QCOMPARE(w.M.SheetPath, p);
-        QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
-        QCOMPARE(w.sheet.TxtV[4]->text(), QStringLiteral("6"));
+        QCOMPARE(w.sheet.TxtC[CharacterNameField]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(w.sheet.TxtV[HumanityBox]->text(), QStringLiteral("6"));
         QCOMPARE(w.sheet.TxtHst->toPlainText().isEmpty(), lineCount < 94);
         // Without keyed lines nothing of them is there.
         QVERIFY(w.sheet.TxtS[0]->text().isEmpty());
@@ -638,7 +638,7 @@ private slots:
         f.start({ bareName ? QStringLiteral("anne.chr") : p });
         frmMain &w = f.program->main();
         QCOMPARE(w.M.SheetPath, p);
-        QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(w.sheet.TxtC[CharacterNameField]->text(), QStringLiteral(" anne marie"));
         QCOMPARE(w.files.recentCaption(1), p);
         QVERIFY(w.loadStepErrors.isEmpty());
     }
@@ -661,7 +661,7 @@ private slots:
         frmMain &w = f.program->main();
         QCOMPARE(w.sheet.txtFile->text(), p);
         QCOMPARE(w.M.SheetPath, p);
-        QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
+        QCOMPARE(w.sheet.TxtC[CharacterNameField]->text(), QStringLiteral(" anne marie"));
     }
 };
 

@@ -66,7 +66,7 @@ private slots:
             QCOMPARE(g->ColWidth(c), kMonitorColWidths[size_t(c)]);
             QVERIFY(g->TextMatrix(1, c).isEmpty());
         }
-        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Last Roll:"));
+        QCOMPARE(t.mon->lbl[frmCombat::kLastRollCaption]->text(), QStringLiteral("Last Roll:"));
         QVERIFY(!t.mon->Frame1->isVisible());
         QVERIFY(t.mon->cmdPste->isHidden());
         for (int i = 0; i < 8; ++i)
@@ -88,7 +88,8 @@ private slots:
         // The remembered row is current again, in the character column: its latest roll shows.
         QCOMPARE(g->Row(), 1);
         QCOMPARE(g->Col(), 1);
-        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
+        QCOMPARE(
+            t.mon->lbl[frmCombat::kLastRollCaption]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
         const QString latest
             = QStringLiteral("  Roll # 1  -  03/04/2026  20:15:30\r\n") + resultOf(1) + QStringLiteral("\r\n");
         QCOMPARE(g->TextMatrix(1, kColLatestRoll), latest);
@@ -100,7 +101,8 @@ private slots:
         t.drop(t.code(2, character(QStringLiteral("Bob"), kBobKey)));
         QCOMPARE(g->Rows(), 4);
         QCOMPARE(g->Row(), 1);
-        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
+        QCOMPARE(
+            t.mon->lbl[frmCombat::kLastRollCaption]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
     }
 
     void aDamagedRollIsReported()
@@ -134,21 +136,24 @@ private slots:
         QCOMPARE(g->Row(), 2);
         QCOMPARE(g->Col(), kColScore);
         QCOMPARE(t.mon->text2(), annShown);
-        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
+        QCOMPARE(
+            t.mon->lbl[frmCombat::kLastRollCaption]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
 
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kColCharacter));
-        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Bob, 12th Gen  Gangrel"));
+        QCOMPARE(
+            t.mon->lbl[frmCombat::kLastRollCaption]->text(), QStringLiteral("Latest roll for Bob, 12th Gen  Gangrel"));
         QVERIFY(t.mon->text2().startsWith(QStringLiteral("Bob, 12th Gen  Gangrel\r\n  Roll # 2  -")));
 
         // By the keyboard: up into Ann's row.
         g->setFocus();
         QTest::keyClick(g, Qt::Key_Up);
         QCOMPARE(g->Row(), 1);
-        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
+        QCOMPARE(
+            t.mon->lbl[frmCombat::kLastRollCaption]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
 
         // The blank row: an empty caption and an empty character line.
         g->setRow(3);
-        QCOMPARE(t.mon->lbl[3]->text(), QString());
+        QCOMPARE(t.mon->lbl[frmCombat::kLastRollCaption]->text(), QString());
         QCOMPARE(t.mon->text2(), QStringLiteral("\r\n"));
     }
 
@@ -162,7 +167,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(t.mon));
         GridView *g = t.mon->Grd;
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 1, kColAgeLevel));
-        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("History of Rolls for Ann, 12th Gen  Gangrel"));
+        QCOMPARE(t.mon->lbl[frmCombat::kLastRollCaption]->text(),
+            QStringLiteral("History of Rolls for Ann, 12th Gen  Gangrel"));
         const QString log = QString::fromLatin1(t.bytes(QStringLiteral("RADO1.rol")));
         QVERIFY(log.contains(QStringLiteral("Roll # 1  -")));
         QVERIFY(log.contains(QStringLiteral("Roll # 2  -")));
@@ -175,7 +181,8 @@ private slots:
         const QString latest = t.mon->text2();
         t.mon->Grd_DblClick();
         QCOMPARE(t.mon->text2(), latest);
-        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("History of Rolls for Ann, 12th Gen  Gangrel"));
+        QCOMPARE(t.mon->lbl[frmCombat::kLastRollCaption]->text(),
+            QStringLiteral("History of Rolls for Ann, 12th Gen  Gangrel"));
     }
 
     void theStatsPanel()
@@ -199,21 +206,22 @@ private slots:
         QCOMPARE(t.mon->Frame1->geometry(), t.mon->rect());
         QCOMPARE(t.mon->Label2->text(), QStringLiteral("Ann's Stats"));
         QCOMPARE(t.mon->Label3->text(), QStringLiteral("    Score: 0.85    (Total Pts:  272 ) "));
-        QCOMPARE(t.mon->Txt[0]->text(), QStringLiteral("3"));
-        QCOMPARE(t.mon->Txt[1]->text(), QStringLiteral("2"));
-        QCOMPARE(t.mon->Txt[2]->text(), QString()); // rated 0: empty, not "0"
-        QCOMPARE(t.mon->Txt[11]->text(), QStringLiteral("4"));
-        QCOMPARE(t.mon->Txt[39]->text(), QStringLiteral("1"));
+        QCOMPARE(t.mon->Txt[trait::Strength]->text(), QStringLiteral("3"));
+        QCOMPARE(t.mon->Txt[trait::Dexterity]->text(), QStringLiteral("2"));
+        QCOMPARE(t.mon->Txt[trait::Stamina]->text(), QString()); // rated 0: empty, not "0"
+        QCOMPARE(t.mon->Txt[trait::Brawl]->text(), QStringLiteral("4"));
+        QCOMPARE(t.mon->Txt[trait::Custom1]->text(), QStringLiteral("1"));
         QCOMPARE(QApplication::focusWidget(), t.mon->cmdOOK);
         // The ratings cannot be edited: the focus moves on to "OK".
-        t.mon->Txt[0]->setFocus(Qt::MouseFocusReason);
+        t.mon->Txt[trait::Strength]->setFocus(Qt::MouseFocusReason);
         QCOMPARE(QApplication::focusWidget(), t.mon->cmdOOK);
         QTest::mouseRelease(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 1, kColScoreBand));
 
         t.mon->cmdOOK->click();
         QVERIFY(!t.mon->Frame1->isVisible());
         QCOMPARE(g->Col(), kColCharacter);
-        QCOMPARE(t.mon->lbl[3]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
+        QCOMPARE(
+            t.mon->lbl[frmCombat::kLastRollCaption]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
         QCOMPARE(QApplication::focusWidget(), g);
 
         // A press on another row's "ST" makes that cell current before the panel is filled.

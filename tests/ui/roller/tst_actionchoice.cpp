@@ -167,10 +167,10 @@ private slots:
     {
         Roller t;
         t.choose("1  Attack:   Firearms");
-        t.w->combat.Damge[0]->setText(" Weapon Damage 5");
+        t.w->combat.Damge[FirearmPanelSlot]->setText(" Weapon Damage 5");
         t.choose("Sneak");
         QCOMPARE(t.panel(), 0);
-        QCOMPARE(t.w->combat.Damge[0]->text(), QString());
+        QCOMPARE(t.w->combat.Damge[FirearmPanelSlot]->text(), QString());
         t.choose("3  Damage Roll");
         QCOMPARE(t.panel(), 4);
         QCOMPARE(t.formula(), QString());

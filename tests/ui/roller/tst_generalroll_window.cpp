@@ -85,7 +85,7 @@ struct Table
     // The 8th generation: a pool of 15 and 3 blood a turn, so the spend list offers 1 to 3 points.
     void eighthGeneration()
     {
-        s().TxtC[2]->setText(QStringLiteral("8"));
+        s().TxtC[GenerationField]->setText(QStringLiteral("8"));
         s().ScoreSheet();
     }
     void spend(const QString &count, const QString &use = QString())
@@ -122,7 +122,7 @@ private slots:
 
         const QString result = QStringLiteral("Dexterity2+Stealth2 Diff 6: 10.4.6.3  = 2 Successes\r\n");
         QCOMPARE(t.results(), QString(result).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        QCOMPARE(t.w->combat.txtDam[0]->text(), QStringLiteral(" 2"));
+        QCOMPARE(t.w->combat.txtDam[AttackSuccessBox]->text(), QStringLiteral(" 2"));
         QCOMPARE(t.w->M.RollCounter, qint16(1));
         QCOMPARE(t.f.clip->content, t.w->M.RollCode);
         QVERIFY(t.f.clip->content.endsWith(QStringLiteral("00XX\r\n")));
@@ -177,12 +177,12 @@ private slots:
         QCOMPARE(t.results(), QStringLiteral("Dexterity2+Stealth2 [1WP]  Diff 6: 6.2.2.2  = 2 Successes\n"));
         QCOMPARE(t.w->M.WPLeft, qint16(0));
         QVERIFY(!t.r().chkWP->isChecked());
-        QCOMPARE(t.s().Label4[0]->text(), QStringLiteral("WP Left: 0"));
+        QCOMPARE(t.s().Label4[WillpowerLeftLabel]->text(), QStringLiteral("WP Left: 0"));
         QCOMPARE(t.s().Label5->text(), QString());
         // Willpower 5: every box of the track is spent; the colour holder past the track is not.
         for (int i = 0; i < 5; ++i)
             QVERIFY2(t.spentBox(t.s().ChkWPP[size_t(i)]), qPrintable(QString::number(i)));
-        QVERIFY(!t.spentBox(t.s().ChkWPP[10]));
+        QVERIFY(!t.spentBox(t.s().ChkWPP[kWillpowerColourBox]));
         QCOMPARE(readRollCode(t.f.clip->content).fields[0].mid(138, 2), QStringLiteral("00"));
 
         // With no willpower left the box is ignored, and unticked after the roll.
@@ -211,12 +211,12 @@ private slots:
         QCOMPARE(t.s().Txt[Strength]->text(), QStringLiteral("5"));
         QCOMPARE(t.w->M.AttrDots, qint16(attributeDots + 2));
         QCOMPARE(t.w->M.BPLeft, qint16(8));
-        QCOMPARE(t.s().Label4[1]->text(), QStringLiteral("BP Left: 8"));
+        QCOMPARE(t.s().Label4[BloodLeftLabel]->text(), QStringLiteral("BP Left: 8"));
         QVERIFY(!t.spentBox(t.s().Check4[7]));
         for (int i = 8; i < 15; ++i)
             QVERIFY2(t.spentBox(t.s().Check4[size_t(i)]), qPrintable(QString::number(i)));
         QVERIFY(!t.spentBox(t.s().Check4[15]));
-        QVERIFY(!t.spentBox(t.s().Check4[71]));
+        QVERIFY(!t.spentBox(t.s().Check4[kBloodColourBox]));
         // The spend applies to one roll; the rescoring refilled the list of points.
         QCOMPARE(t.r().cmbBP->currentIndex(), -1);
         QCOMPARE(t.r().cmbBP1->currentIndex(), -1);
@@ -324,7 +324,7 @@ private slots:
         t.enter();
         QCOMPARE(t.die->rolled(), 1);
         QCOMPARE(t.r().Text1->toPlainText(), QStringLiteral("\n"));
-        QCOMPARE(t.w->combat.txtDam[0]->text(), QStringLiteral(" 1"));
+        QCOMPARE(t.w->combat.txtDam[AttackSuccessBox]->text(), QStringLiteral(" 1"));
         QCOMPARE(t.w->M.RollCounter, qint16(0));
         QCOMPARE(t.f.clip->content, QStringLiteral("before"));
         QVERIFY(!QFile::exists(programFile(QStringLiteral("RollHist.txt"))));
@@ -398,7 +398,7 @@ private slots:
         Table t;
         t.eighthGeneration();
         t.spend(QStringLiteral(" 1"), QStringLiteral("Potence"));
-        t.s().TxtV[6]->setText(QStringLiteral("2"));
+        t.s().TxtV[PerTurnBox]->setText(QStringLiteral("2"));
         t.spend(QStringLiteral(" 3"));
         QCOMPARE(t.r().cmbBP->currentText(), QStringLiteral(" 2"));
         QCOMPARE(t.r().cmbBP1->currentText(), QStringLiteral("Potence"));

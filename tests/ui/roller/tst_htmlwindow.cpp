@@ -84,17 +84,17 @@ private slots:
         frmHTML &html = f.program->html();
         html.show();
         QVERIFY(QTest::qWaitForWindowActive(&html));
-        html.Text1[3]->setFocus();
-        QTest::keyClick(html.Text1[3], Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), html.Text1[4]);
-        QTest::keyClick(html.Text1[4], Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), html.Text1[0]);
-        QCOMPARE(html.Text1[4]->toPlainText(), QString()); // Enter is swallowed
-        QTest::keyClick(html.Text1[0], Qt::Key_A);
-        QCOMPARE(html.Text1[0]->toPlainText(), QStringLiteral("a"));
+        html.Text1[frmHTML::SizeBox]->setFocus();
+        QTest::keyClick(html.Text1[frmHTML::SizeBox], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), html.Text1[frmHTML::TextBox]);
+        QTest::keyClick(html.Text1[frmHTML::TextBox], Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), html.Text1[frmHTML::PictureBox]);
+        QCOMPARE(html.Text1[frmHTML::TextBox]->toPlainText(), QString()); // Enter is swallowed
+        QTest::keyClick(html.Text1[frmHTML::PictureBox], Qt::Key_A);
+        QCOMPARE(html.Text1[frmHTML::PictureBox]->toPlainText(), QStringLiteral("a"));
         // A click on a box sends the focus to the text box.
         html.Check1[0]->click();
-        QCOMPARE(QApplication::focusWidget(), html.Text1[4]);
+        QCOMPARE(QApplication::focusWidget(), html.Text1[frmHTML::TextBox]);
     }
 
     void okStoresTheSettingsAndUnloads_data()

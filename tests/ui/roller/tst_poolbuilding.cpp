@@ -74,7 +74,7 @@ private slots:
         QVERIFY(t.s().Chk1[Stealth]->isChecked());
         QVERIFY(!t.s().Chk1[Perception]->isChecked());
         QCOMPARE(foreColor(t.s().Chk1[Dexterity]), kWhite);
-        QVERIFY(!t.r().Check1[0]->isChecked());
+        QVERIFY(!t.r().Check1[SpecializedBox]->isChecked());
         QVERIFY(t.w->M.PoolSpecs.isEmpty());
 
         // Another action takes the picks of the first one away.
@@ -173,13 +173,13 @@ private slots:
         t.rate(Stealth, "5");
         t.w->M.Specialties[Stealth] = "Silent";
         t.choose("Sneak");
-        QVERIFY(t.r().Check1[0]->isChecked());
-        QCOMPARE(foreColor(t.r().Check1[0]), kWhite);
+        QVERIFY(t.r().Check1[SpecializedBox]->isChecked());
+        QCOMPARE(foreColor(t.r().Check1[SpecializedBox]), kWhite);
         QVERIFY(t.w->M.PoolSpecs.contains("Silent"));
         // A recount without the trait unticks it again.
         t.s().Chk1[Stealth]->click();
-        QVERIFY(!t.r().Check1[0]->isChecked());
-        QCOMPARE(foreColor(t.r().Check1[0]), kBlack);
+        QVERIFY(!t.r().Check1[SpecializedBox]->isChecked());
+        QCOMPARE(foreColor(t.r().Check1[SpecializedBox]), kBlack);
         QVERIFY(t.w->M.PoolSpecs.isEmpty());
         QCOMPARE(t.pool(), QStringLiteral("3"));
     }

@@ -85,7 +85,7 @@ public:
         s.Combo2->setCurrentIndex(s.Combo2->findText(QStringLiteral("13th")));
         for (int i = 0; i < 4; ++i)
             s.Combo1[size_t(i)]->setCurrentIndex(2);
-        s.Combo1[4]->setCurrentIndex(6); // willpower 7
+        s.Combo1[WillpowerLevel]->setCurrentIndex(6); // willpower 7
         s.ThNec();
 
         QImage picture(20, 20, QImage::Format_RGB32);
@@ -106,7 +106,7 @@ public:
 
         w.roller.Text1->setPlainText(QStringLiteral("Rolled 5 dice"));
         w.roller.cmbAct->setCurrentIndex(1);
-        s.Chk1[0]->setChecked(true);
+        s.Chk1[trait::Strength]->setChecked(true);
 
         frmBench &bench = f.program->bench();
         bench.Twink->setText(QStringLiteral("Neonate"));
@@ -116,8 +116,8 @@ public:
         // What the blank sheet leaves alone.
         w.M.WPLeft = 5;
         w.M.BPLeft = 8;
-        s.Label4[0]->setText(QStringLiteral("WP Left: 5"));
-        s.Label4[1]->setText(QStringLiteral("BP Left: 8"));
+        s.Label4[WillpowerLeftLabel]->setText(QStringLiteral("WP Left: 5"));
+        s.Label4[BloodLeftLabel]->setText(QStringLiteral("BP Left: 8"));
         s.Check4[3]->setChecked(true);
         s.ChkWPP[2]->setChecked(true);
         w.M.SheetPath = QStringLiteral("/sheets/Anna.chr");
@@ -155,10 +155,10 @@ private slots:
         SheetPart &s = b.s;
         if (filled) {
             b.fill();
-            QCOMPARE(s.Label1[13]->text(), QStringLiteral("Conviction"));
+            QCOMPARE(s.Label1[VirtueOneCaption]->text(), QStringLiteral("Conviction"));
             QVERIFY(!s.Image3->pixmap().isNull());
             QCOMPARE(b.w.roller.cmbAct->currentIndex(), 1);
-            QCOMPARE(s.TxtV[3]->text(), QStringLiteral("7"));
+            QCOMPARE(s.TxtV[WillpowerBox]->text(), QStringLiteral("7"));
         }
         if (fromMenu)
             b.w.files.mnuBlank->trigger();
@@ -166,8 +166,8 @@ private slots:
             b.w.Command9_Click();
 
         QCOMPARE(b.w.roller.Text1->toPlainText(), QString());
-        for (QComboBox *list :
-            { s.Combo1[0], s.Combo1[1], s.Combo1[2], s.Combo1[3], s.Combo1[4], s.Combo2, s.cmbClan }) {
+        for (QComboBox *list : { s.Combo1[VirtueOneLevel], s.Combo1[VirtueTwoLevel], s.Combo1[CourageLevel],
+                 s.Combo1[HumanityLevel], s.Combo1[WillpowerLevel], s.Combo2, s.cmbClan }) {
             QCOMPARE(list->currentIndex(), -1);
             QCOMPARE(list->currentText(), QString());
         }
@@ -187,9 +187,9 @@ private slots:
         QCOMPARE(nonEmpty(s.TxtMF), QStringList());
         QCOMPARE(s.TxtHst->toPlainText(), QString());
         QCOMPARE(nonEmpty(b.w.M.Specialties), QStringList());
-        QCOMPARE(s.Label1[13]->text(), QStringLiteral("Conscience"));
-        QCOMPARE(s.Label1[14]->text(), QStringLiteral("Self Control"));
-        QCOMPARE(s.Label1[15]->text(), QStringLiteral("Courage"));
+        QCOMPARE(s.Label1[VirtueOneCaption]->text(), QStringLiteral("Conscience"));
+        QCOMPARE(s.Label1[VirtueTwoCaption]->text(), QStringLiteral("Self Control"));
+        QCOMPARE(s.Label1[CourageCaption]->text(), QStringLiteral("Courage"));
 
         frmBench &bench = b.f.program->bench();
         QCOMPARE(bench.picTw->palette().color(QPalette::Window), QColor(Qt::black));
@@ -204,7 +204,7 @@ private slots:
 
         // The roller is reset: no action, no picks.
         QCOMPARE(b.w.roller.cmbAct->currentIndex(), -1);
-        QVERIFY(!s.Chk1[0]->isChecked());
+        QVERIFY(!s.Chk1[trait::Strength]->isChecked());
     }
 
     void leavesWhatItDoesNotTouch()
@@ -212,23 +212,24 @@ private slots:
         Blank b;
         SheetPart &s = b.s;
         b.fill();
-        const QStringList virtueOne = entriesOf(s.Combo1[0]), virtueTwo = entriesOf(s.Combo1[1]);
+        const QStringList virtueOne = entriesOf(s.Combo1[VirtueOneLevel]),
+                          virtueTwo = entriesOf(s.Combo1[VirtueTwoLevel]);
         const QRect bloodBox = s.Check4[9]->geometry();
         QVERIFY(s.Check4[9]->isVisible());
-        QVERIFY(s.cmdThaum->isVisibleTo(s.frT[2]));
+        QVERIFY(s.cmdThaum->isVisibleTo(s.frT[DisciplinesPage]));
         b.w.Command9_Click();
 
         QCOMPARE(b.w.M.WPLeft, qint16(5));
         QCOMPARE(b.w.M.BPLeft, qint16(8));
-        QCOMPARE(s.Label4[0]->text(), QStringLiteral("WP Left: 5"));
-        QCOMPARE(s.Label4[1]->text(), QStringLiteral("BP Left: 8"));
+        QCOMPARE(s.Label4[WillpowerLeftLabel]->text(), QStringLiteral("WP Left: 5"));
+        QCOMPARE(s.Label4[BloodLeftLabel]->text(), QStringLiteral("BP Left: 8"));
         // The blood track keeps its layout until the next rescoring; spent marks stay on both.
         QCOMPARE(s.Check4[9]->geometry(), bloodBox);
         QVERIFY(s.Check4[9]->isVisible());
         QVERIFY(s.Check4[3]->isChecked() && s.ChkWPP[2]->isChecked());
-        QVERIFY(s.cmdThaum->isVisibleTo(s.frT[2]));
-        QCOMPARE(entriesOf(s.Combo1[0]), virtueOne);
-        QCOMPARE(entriesOf(s.Combo1[1]), virtueTwo);
+        QVERIFY(s.cmdThaum->isVisibleTo(s.frT[DisciplinesPage]));
+        QCOMPARE(entriesOf(s.Combo1[VirtueOneLevel]), virtueOne);
+        QCOMPARE(entriesOf(s.Combo1[VirtueTwoLevel]), virtueTwo);
         QCOMPARE(b.w.M.SheetPath, QStringLiteral("/sheets/Anna.chr"));
         QCOMPARE(b.w.windowTitle(), QStringLiteral("Ombrel's Vantry - Anna.chr"));
         // The benchmark summary shows the former character until a rescoring finds an age level.
@@ -248,8 +249,8 @@ private slots:
         // and leaves no willpower description; the ratings it wrote are emptied afterwards.
         QVERIFY(s.ChkWPP[6]->geometry().right() < 0);
         QCOMPARE(s.Label5->text(), QString());
-        QCOMPARE(s.TxtV[3]->text(), QString());
-        QCOMPARE(s.TxtV[4]->text(), QString());
+        QCOMPARE(s.TxtV[WillpowerBox]->text(), QString());
+        QCOMPARE(s.TxtV[HumanityBox]->text(), QString());
     }
 
     void showsPageZeroWithTheFocusOnTheActionList_data()
@@ -265,14 +266,14 @@ private slots:
         QVERIFY(b.active);
         SheetPart &s = b.s;
         s.optAGroup.select(page);
-        s.TxtC[0]->setFocus(Qt::OtherFocusReason);
-        QCOMPARE(QApplication::focusWidget(), s.TxtC[0]);
+        s.TxtC[CharacterNameField]->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), s.TxtC[CharacterNameField]);
         b.w.Command9_Click();
         QCOMPARE(s.currentPage(), 0);
         QCOMPARE(s.optAGroup.selected(), 0);
         for (int i = 1; i < 7; ++i)
             QVERIFY(!s.frT[size_t(i)]->isVisible());
-        QCOMPARE(foreColor(s.optA[0]), kWhite);
+        QCOMPARE(foreColor(s.optA[DemographicsPage]), kWhite);
         QCOMPARE(QApplication::focusWidget(), b.w.roller.cmbAct);
     }
 };

@@ -86,7 +86,7 @@ private slots:
         ProgramFixture f;
         f.start();
         frmMain &w = f.program->main();
-        w.sheet.TxtC[0]->setText(name);
+        w.sheet.TxtC[CharacterNameField]->setText(name);
         f.dialog->cancel();
         w.sheet.cmdLoadImage->click();
 
@@ -282,7 +282,7 @@ private slots:
         if (!generation.isEmpty())
             w.sheet.Combo2->setCurrentIndex(w.sheet.Combo2->findText(generation));
         if (willpower >= 0)
-            w.sheet.Combo1[4]->setCurrentIndex(willpower);
+            w.sheet.Combo1[WillpowerLevel]->setCurrentIndex(willpower);
         QPushButton *b = cmdWW(w);
         QVERIFY(b && b->isVisible());
         QCOMPARE(b->text(), QStringLiteral("Weapons"));

@@ -38,9 +38,9 @@ private slots:
         SheetPart &s = t.s;
         s.Combo2->setCurrentIndex(10);
         QCOMPARE(s.Combo2->currentText(), QStringLiteral("13th"));
-        QCOMPARE(s.TxtC[2]->text(), QStringLiteral("13"));
-        QCOMPARE(s.TxtV[5]->text(), QStringLiteral("10"));
-        QCOMPARE(s.TxtV[6]->text(), QStringLiteral("1"));
+        QCOMPARE(s.TxtC[GenerationField]->text(), QStringLiteral("13"));
+        QCOMPARE(s.TxtV[BloodPoolBox]->text(), QStringLiteral("10"));
+        QCOMPARE(s.TxtV[PerTurnBox]->text(), QStringLiteral("1"));
         QCOMPARE(s.lblMax->text(), QStringLiteral("Can use 1 per turn"));
         // Boxes 0..9 in the first row, 10..70 parked, the rest left hidden.
         QCOMPARE(s.Check4[0]->geometry(), boxAt(1095, 1575, 130));
@@ -49,7 +49,7 @@ private slots:
             QVERIFY2(!s.Check4[i]->isHidden(), qPrintable(QString::number(i)));
         QVERIFY(parked(s.Check4[10]));
         QVERIFY(parked(s.Check4[70]));
-        QVERIFY(s.Check4[71]->isHidden());
+        QVERIFY(s.Check4[kBloodColourBox]->isHidden());
     }
 
     void enteringTheGenerationListChoosesTheThird()
@@ -60,17 +60,17 @@ private slots:
         QCOMPARE(s.Combo2->currentIndex(), -1);
         t.focus(s.Combo2, 0);
         QCOMPARE(s.Combo2->currentText(), QStringLiteral("3rd"));
-        QCOMPARE(s.TxtV[5]->text(), QStringLiteral("70"));
-        QCOMPARE(s.TxtV[6]->text(), QStringLiteral("15"));
+        QCOMPARE(s.TxtV[BloodPoolBox]->text(), QStringLiteral("70"));
+        QCOMPARE(s.TxtV[PerTurnBox]->text(), QStringLiteral("15"));
         QCOMPARE(s.Check4[24]->geometry(), boxAt(1095 + 24 * 130 + 5, 1575, 130));
         QCOMPARE(s.Check4[25]->geometry(), boxAt(1095 + 5, 1575 + 215, 130));
         QCOMPARE(s.Check4[69]->geometry(), boxAt(1095 + 44 * 130 + 5, 1575 + 215, 130));
         QVERIFY(parked(s.Check4[70]));
         // Typed text changes nothing until an entry is chosen; Enter moves on to the willpower.
         SheetWindow::type(QStringLiteral("9"));
-        QCOMPARE(s.TxtC[2]->text(), QStringLiteral("3"));
+        QCOMPARE(s.TxtC[GenerationField]->text(), QStringLiteral("3"));
         SheetWindow::type(Qt::Key_Return);
-        QCOMPARE(SheetWindow::focused(), s.Combo1[4]);
+        QCOMPARE(SheetWindow::focused(), s.Combo1[WillpowerLevel]);
         QCOMPARE(s.Combo2->currentIndex(), 0);
     }
 
@@ -94,10 +94,10 @@ private slots:
         SheetWindow t;
         QVERIFY(t.active);
         SheetPart &s = t.s;
-        t.focus(s.TxtV[5], 0);
-        s.TxtV[5]->setText(pool);
-        t.focus(s.TxtC[3]); // leaving the pool box rescores
-        QCOMPARE(s.TxtV[5]->text(), pool);
+        t.focus(s.TxtV[BloodPoolBox], 0);
+        s.TxtV[BloodPoolBox]->setText(pool);
+        t.focus(s.TxtC[NatureField]); // leaving the pool box rescores
+        QCOMPARE(s.TxtV[BloodPoolBox]->text(), pool);
         QCOMPARE(s.Check4[0]->geometry(), boxAt(1095, 1575, 130));
         if (place.isNull()) {
             QVERIFY(parked(s.Check4[box]));
@@ -113,18 +113,18 @@ private slots:
         QVERIFY(t.active);
         SheetPart &s = t.s;
         s.Combo2->setCurrentIndex(10);
-        t.focus(s.TxtV[5], 0);
-        s.TxtV[5]->setText(QStringLiteral("25"));
-        t.focus(s.TxtC[3]);
-        QCOMPARE(s.TxtV[5]->text(), QStringLiteral("10"));
+        t.focus(s.TxtV[BloodPoolBox], 0);
+        s.TxtV[BloodPoolBox]->setText(QStringLiteral("25"));
+        t.focus(s.TxtC[NatureField]);
+        QCOMPARE(s.TxtV[BloodPoolBox]->text(), QStringLiteral("10"));
         // A generation read from a file that the list does not offer.
-        s.TxtC[2]->setText(QStringLiteral("2"));
+        s.TxtC[GenerationField]->setText(QStringLiteral("2"));
         s.ScoreSheet();
-        QCOMPARE(s.TxtV[5]->text(), QStringLiteral("90"));
-        QCOMPARE(s.TxtV[6]->text(), QStringLiteral("25"));
+        QCOMPARE(s.TxtV[BloodPoolBox]->text(), QStringLiteral("90"));
+        QCOMPARE(s.TxtV[PerTurnBox]->text(), QStringLiteral("25"));
         QCOMPARE(s.lblMax->text(), QStringLiteral("Can use 25 per turn"));
         QVERIFY(!s.Check4[70]->isHidden());
-        QVERIFY(s.Check4[71]->isHidden());
+        QVERIFY(s.Check4[kBloodColourBox]->isHidden());
     }
 
     void choosingAndLeavingTheWillpower()
@@ -132,9 +132,9 @@ private slots:
         SheetWindow t;
         QVERIFY(t.active);
         SheetPart &s = t.s;
-        t.focus(s.Combo1[4], 0);
-        s.Combo1[4]->setCurrentIndex(6); // as a click in its list does
-        QCOMPARE(s.TxtV[3]->text(), QStringLiteral("7"));
+        t.focus(s.Combo1[WillpowerLevel], 0);
+        s.Combo1[WillpowerLevel]->setCurrentIndex(6); // as a click in its list does
+        QCOMPARE(s.TxtV[WillpowerBox]->text(), QStringLiteral("7"));
         QCOMPARE(s.Label5->text(), QStringLiteral("7 - Determined"));
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(s.ChkWPP[i]->geometry(), boxAt(1095 + i * 150 + (i ? 5 : 0), 1365, 150));
@@ -142,16 +142,16 @@ private slots:
         }
         QVERIFY(parked(s.ChkWPP[7]));
         QVERIFY(parked(s.ChkWPP[9]));
-        QVERIFY(s.ChkWPP[10]->isHidden());
+        QVERIFY(s.ChkWPP[kWillpowerColourBox]->isHidden());
         // Typed characters do nothing here.
         SheetWindow::type(QStringLiteral("3"));
-        QCOMPARE(s.Combo1[4]->currentIndex(), 6);
-        QCOMPARE(s.TxtV[3]->text(), QStringLiteral("7"));
+        QCOMPARE(s.Combo1[WillpowerLevel]->currentIndex(), 6);
+        QCOMPARE(s.TxtV[WillpowerBox]->text(), QStringLiteral("7"));
         QCOMPARE(t.w.M.WPLeft, qint16(0));
-        t.focus(s.TxtC[3]);
+        t.focus(s.TxtC[NatureField]);
         QCOMPARE(t.w.M.WPLeft, qint16(7));
-        QCOMPARE(s.Label4[0]->text(), QStringLiteral("WP Left: 7"));
-        QCOMPARE(s.Label4[1]->text(), QStringLiteral("BP Left: 0"));
+        QCOMPARE(s.Label4[WillpowerLeftLabel]->text(), QStringLiteral("WP Left: 7"));
+        QCOMPARE(s.Label4[BloodLeftLabel]->text(), QStringLiteral("BP Left: 0"));
     }
 
     void clanTypeAhead_data()
@@ -216,12 +216,12 @@ private slots:
         SheetWindow::type(keys);
         QCOMPARE(s.cmbClan->currentText(), clan);
         QCOMPARE(s.cmbClan->lineEdit()->selectedText(), selected);
-        QCOMPARE(s.Label1[13]->text(), first);
-        QCOMPARE(s.Label1[14]->text(), second);
-        QCOMPARE(s.Label1[15]->text(), QStringLiteral("Courage"));
+        QCOMPARE(s.Label1[VirtueOneCaption]->text(), first);
+        QCOMPARE(s.Label1[VirtueTwoCaption]->text(), second);
+        QCOMPARE(s.Label1[CourageCaption]->text(), QStringLiteral("Courage"));
         // Leaving the list copies the clan, trimmed, and forgets the letters typed.
-        t.focus(s.TxtC[3]);
-        QCOMPARE(s.TxtC[1]->text(), clan.trimmed());
+        t.focus(s.TxtC[NatureField]);
+        QCOMPARE(s.TxtC[ClanField]->text(), clan.trimmed());
         QVERIFY(t.w.TypeAhead.isEmpty());
     }
 
@@ -269,8 +269,8 @@ private slots:
         SheetPart &s = t.s;
         s.cmbClan->setEditText(QStringLiteral("Lasombra"));
         s.cmbClan->setEditText(clan);
-        QCOMPARE(s.Label1[13]->text(), first);
-        QCOMPARE(s.Label1[14]->text(), second);
+        QCOMPARE(s.Label1[VirtueOneCaption]->text(), first);
+        QCOMPARE(s.Label1[VirtueTwoCaption]->text(), second);
     }
 
     void levelKeys_data()
@@ -327,8 +327,9 @@ private slots:
         SheetWindow t;
         QVERIFY(t.active);
         SheetPart &s = t.s;
-        const QHash<QString, QWidget *> targets { { "Combo1(1)", s.Combo1[1] }, { "Combo1(2)", s.Combo1[2] },
-            { "Combo1(3)", s.Combo1[3] }, { "TxtC(6)", s.TxtC[6] }, { "TxtC(3)", s.TxtC[3] } };
+        const QHash<QString, QWidget *> targets { { "Combo1(1)", s.Combo1[VirtueTwoLevel] },
+            { "Combo1(2)", s.Combo1[CourageLevel] }, { "Combo1(3)", s.Combo1[HumanityLevel] },
+            { "TxtC(6)", s.TxtC[PathNameField] }, { "TxtC(3)", s.TxtC[NatureField] } };
         t.focus(s.Combo1[combo], page);
         SheetWindow::type(Qt::Key_Return);
         QCOMPARE(SheetWindow::focused(), targets.value(target));
@@ -339,12 +340,12 @@ private slots:
         SheetWindow t;
         QVERIFY(t.active);
         SheetPart &s = t.s;
-        t.focus(s.Combo1[0], 2);
+        t.focus(s.Combo1[VirtueOneLevel], 2);
         t.w.SettingValues = 1;
-        s.Combo1[0]->setCurrentIndex(3);
-        QVERIFY(s.TxtV[0]->text().isEmpty()); // the choice wrote nothing back
+        s.Combo1[VirtueOneLevel]->setCurrentIndex(3);
+        QVERIFY(s.TxtV[VirtueOneBox]->text().isEmpty()); // the choice wrote nothing back
         SheetWindow::type(Qt::Key_Shift);
-        QCOMPARE(s.TxtV[0]->text(), QStringLiteral("4"));
+        QCOMPARE(s.TxtV[VirtueOneBox]->text(), QStringLiteral("4"));
         t.w.SettingValues = 0;
     }
 
@@ -352,12 +353,12 @@ private slots:
     {
         SheetWindow t;
         SheetPart &s = t.s;
-        s.TxtV[3]->setText(QStringLiteral("3"));
-        s.Combo1[3]->setCurrentIndex(8); // any level choice rewrites Label5
-        QCOMPARE(s.TxtV[4]->text(), QStringLiteral("8"));
+        s.TxtV[WillpowerBox]->setText(QStringLiteral("3"));
+        s.Combo1[HumanityLevel]->setCurrentIndex(8); // any level choice rewrites Label5
+        QCOMPARE(s.TxtV[HumanityBox]->text(), QStringLiteral("8"));
         QCOMPARE(s.Label5->text(), QStringLiteral("3 - Unassertive"));
-        s.Combo1[3]->setCurrentIndex(-1);
-        QCOMPARE(s.TxtV[4]->text(), QStringLiteral("-1"));
+        s.Combo1[HumanityLevel]->setCurrentIndex(-1);
+        QCOMPARE(s.TxtV[HumanityBox]->text(), QStringLiteral("-1"));
     }
 
     void setValChoosesTheEntries_data()
@@ -381,7 +382,7 @@ private slots:
         QFETCH(QString, label5);
         SheetWindow t;
         SheetPart &s = t.s;
-        s.Combo1[3]->setCurrentIndex(4); // an earlier choice that SetVal replaces
+        s.Combo1[HumanityLevel]->setCurrentIndex(4); // an earlier choice that SetVal replaces
         for (int i = 0; i < 5; ++i)
             s.TxtV[i]->setText(ratings[i]);
         t.w.M.WPLeft = qint16(wpLeft);
@@ -407,9 +408,9 @@ private slots:
             QCOMPARE(s.Combo1[i]->currentIndex(), -1);
         }
         QCOMPARE(s.cmbClan->currentIndex(), -1);
-        QVERIFY(s.TxtV[3]->text().isEmpty());
-        QVERIFY(s.TxtV[4]->text().isEmpty());
-        QCOMPARE(s.Label1[13]->text(), QStringLiteral("Conscience"));
+        QVERIFY(s.TxtV[WillpowerBox]->text().isEmpty());
+        QVERIFY(s.TxtV[HumanityBox]->text().isEmpty());
+        QCOMPARE(s.Label1[VirtueOneCaption]->text(), QStringLiteral("Conscience"));
     }
 };
 

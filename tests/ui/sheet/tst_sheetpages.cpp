@@ -180,10 +180,10 @@ private slots:
         SheetPart &s = t.s;
         t.w.M.Specialties[3] = QStringLiteral("Witty");
         t.w.M.Specialties[4] = QStringLiteral("Lies");
-        t.focus(s.Txt[3], 1);
+        t.focus(s.Txt[trait::Charisma], 1);
         for (QChar c : digits)
             SheetWindow::type(Qt::Key(Qt::Key_0 + c.digitValue()), keypad ? Qt::KeypadModifier : Qt::NoModifier);
-        QCOMPARE(s.Txt[3]->text(), digits);
+        QCOMPARE(s.Txt[trait::Charisma]->text(), digits);
         QCOMPARE(t.w.M.Specialties[3], kept ? QStringLiteral("Witty") : QString());
         QCOMPARE(t.w.M.Specialties[4], QStringLiteral("Lies"));
     }

@@ -25,8 +25,8 @@ namespace {
 // humanity 7, willpower 5: a total of 167.
 void fillSmallSheet(SheetPart &s)
 {
-    s.TxtC[0]->setText(QStringLiteral(" Mara "));
-    s.TxtC[7]->setText(QStringLiteral("100"));
+    s.TxtC[CharacterNameField]->setText(QStringLiteral(" Mara "));
+    s.TxtC[RealAgeField]->setText(QStringLiteral("100"));
     const char *attributes[9] = { "2", "3", "2", "1", "2", "1", "2", "1", "1" };
     for (int i = 0; i < 9; ++i)
         s.Txt[i]->setText(QString::fromLatin1(attributes[i]));
@@ -37,11 +37,11 @@ void fillSmallSheet(SheetPart &s)
     s.TxtB[0]->setText(QStringLiteral("3"));
     s.TxtB[15]->setText(QStringLiteral("2"));
     s.Txtm[1]->setText(QStringLiteral("9")); // a name, not a rating
-    s.TxtV[0]->setText(QStringLiteral("3"));
-    s.TxtV[1]->setText(QStringLiteral("2"));
-    s.TxtV[2]->setText(QStringLiteral("2"));
-    s.TxtV[4]->setText(QStringLiteral("7"));
-    s.TxtV[3]->setText(QStringLiteral("5"));
+    s.TxtV[VirtueOneBox]->setText(QStringLiteral("3"));
+    s.TxtV[VirtueTwoBox]->setText(QStringLiteral("2"));
+    s.TxtV[CourageBox]->setText(QStringLiteral("2"));
+    s.TxtV[HumanityBox]->setText(QStringLiteral("7"));
+    s.TxtV[WillpowerBox]->setText(QStringLiteral("5"));
 }
 
 const char kSummary[] = "Mara's Age: 100\r\n"
@@ -76,8 +76,8 @@ private slots:
         QVERIFY(t.active);
         SheetPart &s = t.s;
         fillSmallSheet(s);
-        t.focus(s.Txt[4], 1);
-        t.focus(s.Txt[5]); // Txt(4) is left
+        t.focus(s.Txt[trait::Manipulation], 1);
+        t.focus(s.Txt[trait::Appearance]); // Txt(4) is left
         const Module1 &M = t.w.M;
         QCOMPARE(M.CharAge, qint16(100));
         QCOMPARE(M.AttrDots, qint16(15));
@@ -131,9 +131,9 @@ private slots:
         QFETCH(qint32, color);
         SheetWindow t;
         SheetPart &s = t.s;
-        s.TxtC[7]->setText(QStringLiteral("15"));
-        s.Txt[0]->setText(attribute);
-        s.Txt[9]->setText(ability);
+        s.TxtC[RealAgeField]->setText(QStringLiteral("15"));
+        s.Txt[trait::Strength]->setText(attribute);
+        s.Txt[trait::Alertness]->setText(ability);
         s.TxtB[0]->setText(background);
         s.ScoreSheet();
         QCOMPARE(t.w.M.TotalPoints, qint16(total));
@@ -147,8 +147,8 @@ private slots:
         SheetPart &s = t.s;
         fillSmallSheet(s);
         s.ScoreSheet();
-        s.TxtC[7]->setText(QStringLiteral("14"));
-        s.Txt[0]->setText(QStringLiteral("5"));
+        s.TxtC[RealAgeField]->setText(QStringLiteral("14"));
+        s.Txt[trait::Strength]->setText(QStringLiteral("5"));
         s.ScoreSheet();
         QCOMPARE(t.w.M.CharAge, qint16(14));
         QCOMPARE(t.w.M.TotalPoints, qint16(182));
@@ -164,7 +164,7 @@ private slots:
         SheetPart &s = t.s;
         for (QLineEdit *box : s.Txt)
             box->setText(QStringLiteral("30000"));
-        s.TxtC[7]->setText(QStringLiteral("99999"));
+        s.TxtC[RealAgeField]->setText(QStringLiteral("99999"));
         s.ScoreSheet();
         QCOMPARE(t.w.M.CharAge, qint16(32767));
         QCOMPARE(t.w.M.TotalPoints, qint16(32767));
@@ -199,8 +199,8 @@ private slots:
         QCOMPARE(got, entries);
         // Refilling chooses no spend.
         QCOMPARE(cmbBP->currentIndex(), -1);
-        QCOMPARE(s.Label4[0]->text(), QStringLiteral("WP Left: 3"));
-        QCOMPARE(s.Label4[1]->text(), QStringLiteral("BP Left: 12"));
+        QCOMPARE(s.Label4[WillpowerLeftLabel]->text(), QStringLiteral("WP Left: 3"));
+        QCOMPARE(s.Label4[BloodLeftLabel]->text(), QStringLiteral("BP Left: 12"));
     }
 
     void theWindowAtStartUp()
