@@ -10,6 +10,8 @@
 #include "core/sheet/Traits.h"
 #include "core/sheet/Clans.h"
 #include "core/sheet/LevelCombos.h"
+#include "core/sheet/SheetFields.h"
+#include "core/sheet/SheetValues.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
@@ -170,34 +172,34 @@ bool FilesPart::applySheet(const ChrReadResult &read)
     const ChrSheet &c = read.sheet;
 
     // The generation list copies its number back into TxtC(2) and sets the blood pool from it.
-    for (int i = 0; i < 3; ++i)
+    for (int i = CharacterNameField; i <= GenerationField; ++i)
         setBoxText(s.TxtC[i], c.TxtC[size_t(i)]);
     if (read.generationEntry >= 0)
         s.Combo2->setCurrentIndex(read.generationEntry);
-    for (int i = 3; i < 6; ++i)
+    for (int i = NatureField; i <= ConceptField; ++i)
         setBoxText(s.TxtC[i], c.TxtC[size_t(i)]);
     // The clan list switches the virtue captions.
-    if (!s.TxtC[1]->text().isEmpty())
-        setClanText(s.cmbClan, s.TxtC[1]->text());
+    if (!s.TxtC[ClanField]->text().isEmpty())
+        setClanText(s.cmbClan, s.TxtC[ClanField]->text());
 
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < kCustomAbilityCount; ++i)
         setBoxText(s.TxtA[i], c.TxtA[size_t(i)]);
-    for (int i = 0; i < 45; ++i)
+    for (int i = 0; i < kTraitCount; ++i)
         setBoxText(s.Txt[i], c.Txt[size_t(i)]);
-    for (int k = 0; k < 13; ++k) {
+    for (int k = 0; k < kDisciplineCount; ++k) {
         setBoxText(s.TxtS[k], c.TxtS[size_t(k)]);
         setBoxText(s.TxtS1[k], c.TxtS1[size_t(k)]);
     }
-    for (int i = 0; i < 5; ++i)
+    for (int i = VirtueOneBox; i <= HumanityBox; ++i)
         setBoxText(s.TxtV[i], c.TxtV[size_t(i)]);
-    for (int k = 0; k < 16; ++k) {
+    for (int k = 0; k < kBackgroundCount; ++k) {
         setBoxText(s.Txtm[k], c.Txtm[size_t(k)]);
         setBoxText(s.TxtB[k], c.TxtB[size_t(k)]);
         setBoxText(s.TxtMF[k], c.TxtMF[size_t(k)]);
     }
     if (!c.TxtHst.isEmpty() || !s.TxtHst->document()->isEmpty())
         s.TxtHst->setPlainText(c.TxtHst);
-    for (int i = 6; i < 9; ++i)
+    for (int i = PathNameField; i <= ApparentAgeField; ++i)
         setBoxText(s.TxtC[i], c.TxtC[size_t(i)]);
 
     if (read.hasKeyedLines) {
@@ -222,9 +224,9 @@ bool FilesPart::applySheet(const ChrReadResult &read)
         if (read.meleeChosen)
             M.MeleeIndex = qint16(chooseMeleeWeapon(w, c.MeleeIndex));
         if (read.bloodPoolRead)
-            setBoxText(s.TxtV[5], c.TxtV[5]);
+            setBoxText(s.TxtV[BloodPoolBox], c.TxtV[BloodPoolBox]);
         if (read.bloodPerTurnRead)
-            setBoxText(s.TxtV[6], c.TxtV[6]);
+            setBoxText(s.TxtV[PerTurnBox], c.TxtV[PerTurnBox]);
         // A picture that cannot be loaded (gone, a folder, damaged, no picture at all) is a
         // missing one: the sheet opens without it.
         if (!c.picturePath.isEmpty()) {
@@ -244,7 +246,7 @@ bool FilesPart::applySheet(const ChrReadResult &read)
             html->Form_Load();
     }
 
-    w.setWindowTitle(captionAfterOpen(s.TxtC[0]->text()));
+    w.setWindowTitle(captionAfterOpen(s.TxtC[CharacterNameField]->text()));
     QStringList targets = { QStringLiteral("Strength"), QStringLiteral("Dexterity"), QStringLiteral("Stamina"),
         QStringLiteral("Health") };
     for (const QLineEdit *name : s.TxtS) {
@@ -260,19 +262,20 @@ void FilesPart::applyImport(const ChrSheet &c)
 {
     SheetPart &s = w.sheet;
     // Plain boxes only: the clan and generation lists stay unselected, so no handler runs.
-    for (int i = 0; i < 6; ++i)
+    for (int i = CharacterNameField; i <= ConceptField; ++i)
         setBoxText(s.TxtC[i], c.TxtC[size_t(i)]);
     for (int i = 0; i < kTraitBoxCount; ++i)
         setBoxText(s.Txt[i], c.Txt[size_t(i)]);
-    for (int k = 0; k < 13; ++k) {
+    // Each discipline row of the import also carries a background.
+    for (int k = 0; k < kDisciplineCount; ++k) {
         setBoxText(s.TxtS[k], c.TxtS[size_t(k)]);
         setBoxText(s.TxtS1[k], c.TxtS1[size_t(k)]);
         setBoxText(s.Txtm[k], c.Txtm[size_t(k)]);
         setBoxText(s.TxtB[k], c.TxtB[size_t(k)]);
     }
-    for (int k = 0; k < 16; ++k)
+    for (int k = 0; k < kBackgroundCount; ++k)
         setBoxText(s.TxtMF[k], c.TxtMF[size_t(k)]);
-    for (int i = 0; i < 5; ++i)
+    for (int i = VirtueOneBox; i <= HumanityBox; ++i)
         setBoxText(s.TxtV[i], c.TxtV[size_t(i)]);
 }
 
@@ -281,40 +284,40 @@ bool FilesPart::commonTail()
     SheetPart &s = w.sheet;
     Module1 &M = w.M;
 
-    s.TxtWW->setText(QStringLiteral("Current Willpower: ") + s.TxtV[3]->text()
-        + QStringLiteral("     Current Bloodpool: ") + s.TxtV[5]->text());
+    s.TxtWW->setText(QStringLiteral("Current Willpower: ") + s.TxtV[WillpowerBox]->text()
+        + QStringLiteral("     Current Bloodpool: ") + s.TxtV[BloodPoolBox]->text());
     // The points left never go below 0.
     qint16 number = 0;
-    if (!wholeNumber(s.TxtV[3], &number))
+    if (!wholeNumber(s.TxtV[WillpowerBox], &number))
         return false;
     M.WPLeft = std::max<qint16>(0, number);
     QStringList willpowerEntries;
-    for (int i = 0; i < s.Combo1[4]->count(); ++i)
-        willpowerEntries.append(s.Combo1[4]->itemText(i));
+    for (int i = 0; i < s.Combo1[WillpowerLevel]->count(); ++i)
+        willpowerEntries.append(s.Combo1[WillpowerLevel]->itemText(i));
     s.Label5->setText(willpowerEntryText(willpowerEntries, M.WPLeft));
-    if (!wholeNumber(s.TxtV[5], &number))
+    if (!wholeNumber(s.TxtV[BloodPoolBox], &number))
         return false;
     M.BPLeft = std::max<qint16>(0, number);
-    if (!wholeNumber(s.TxtV[6], &number))
+    if (!wholeNumber(s.TxtV[PerTurnBox], &number))
         return false;
     M.BloodPerTurn = number;
 
     w.SaveSettings();
 
     const VirtueSet &virtues = sheetVirtueSet(s.cmbClan->currentText());
-    s.Label1[13]->setText(virtues.firstCaption);
-    s.Label1[14]->setText(virtues.secondCaption);
-    refill(s.Combo1[0], virtues.firstEntries);
-    refill(s.Combo1[1], virtues.secondEntries);
+    s.Label1[VirtueOneCaption]->setText(virtues.firstCaption);
+    s.Label1[VirtueTwoCaption]->setText(virtues.secondCaption);
+    refill(s.Combo1[VirtueOneLevel], virtues.firstEntries);
+    refill(s.Combo1[VirtueTwoLevel], virtues.secondEntries);
 
     DoEvents();
     w.roller.LoadDice();
     w.P.specialty().hide();
 
-    resetPointBoxes(s.Check4, 69, foreColor(s.Check4[71]));
-    resetPointBoxes(s.ChkWPP, 9, foreColor(s.ChkWPP[10]));
-    s.Label4[0]->setText(QStringLiteral("WP Left: ") + plainNumber(M.WPLeft));
-    s.Label4[1]->setText(QStringLiteral("BP Left: ") + plainNumber(M.BPLeft));
+    resetPointBoxes(s.Check4, 69, foreColor(s.Check4[kBloodColourBox]));
+    resetPointBoxes(s.ChkWPP, 9, foreColor(s.ChkWPP[kWillpowerColourBox]));
+    s.Label4[WillpowerLeftLabel]->setText(QStringLiteral("WP Left: ") + plainNumber(M.WPLeft));
+    s.Label4[BloodLeftLabel]->setText(QStringLiteral("BP Left: ") + plainNumber(M.BPLeft));
 
     s.SetVal();
     Menuu(s.txtFile->text());
