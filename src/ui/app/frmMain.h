@@ -22,6 +22,7 @@ class QPushButton;
 namespace vantry {
 
 class Program;
+struct ChrSheet;
 
 class frmMain : public QMainWindow
 {
@@ -86,7 +87,9 @@ public:
     void Record_Click();    // ui/monitor/Recording.cpp
     // The character picture, the blank sheet and the window launchers: ui/sheet/SheetPicture.cpp.
     void buildPictureAndLaunchers(); // called once by the constructor
-    void Command9_Click();           // the blank sheet
+    // The blank sheet. An open passes the sheet it is about to apply: a box that holds the text the
+    // open gives it already keeps it rather than being emptied and filled again (the same end).
+    void Command9_Click(const ChrSheet *next = nullptr);
     // "If the action list is visible, put the focus on it."
     void focusActionList();
 

@@ -116,6 +116,20 @@ bool wholeNumber(const QLineEdit *box, qint16 *value)
     return !overflow;
 }
 
+// A trait ticked or a discipline picked into the pool.
+bool anyPoolPick(const frmMain &w)
+{
+    for (const QCheckBox *box : w.sheet.Chk1) {
+        if (box->isChecked())
+            return true;
+    }
+    for (int k = 0; k < kDisciplineCount; ++k) {
+        if (w.roller.disciplinePicked(k))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void frmMain::cmdOK_Click()
@@ -157,8 +171,11 @@ void frmMain::cmdOK_Click()
     // The window shows the opened sheet once it is whole: a repaint halfway, when the open lets
     // pending events run, would draw every field twice.
     const PaintsHeldBack held(client);
-    files.blankSheet();
+    // The file is read before the sheet is blanked, so that the blank step can leave a box that
+    // already holds its text from the file. A trait or discipline picked into the pool is
+    // unpicked by the blank step, which reads its box: then every box is emptied.
     const ChrReadResult read = readChrFile(M.SheetPath);
+    files.blankSheet(read.ok && !anyPoolPick(*this) ? &read.sheet : nullptr);
     if (!read.ok || !files.applySheet(read) || !files.commonTail())
         failed();
 }
