@@ -246,71 +246,6 @@ private slots:
         QCOMPARE(fileBytes(p), expected);
     }
 
-    // The same sheet opened again over itself, with boxes edited since, and with a trait ticked
-    // into the pool or not: every box shows its text from the file again, none keeps an undo step,
-    // and the sheet saves back byte for byte.
-    void theSameSheetOpenedAgain_data()
-    {
-        QTest::addColumn<bool>("traitTicked");
-        QTest::newRow("nothing picked") << false;
-        QTest::newRow("a trait ticked") << true;
-    }
-    void theSameSheetOpenedAgain()
-    {
-        QFETCH(bool, traitTicked);
-        Window t;
-        frmMain &w = *t.w;
-        const QString p = t.put(QStringLiteral("anne.chr"), golden());
-        t.open(p);
-        const auto boxes = [&w] {
-            QList<QLineEdit *> all;
-            const SheetPart &s = w.sheet;
-            all.append(QList<QLineEdit *>(s.Txt.begin(), s.Txt.end()));
-            all.append(QList<QLineEdit *>(s.TxtA.begin(), s.TxtA.end()));
-            all.append(QList<QLineEdit *>(s.TxtS.begin(), s.TxtS.end()));
-            all.append(QList<QLineEdit *>(s.TxtS1.begin(), s.TxtS1.end()));
-            all.append(QList<QLineEdit *>(s.TxtC.begin(), s.TxtC.end()));
-            all.append(QList<QLineEdit *>(s.TxtB.begin(), s.TxtB.end()));
-            all.append(QList<QLineEdit *>(s.Txtm.begin(), s.Txtm.end()));
-            all.append(QList<QLineEdit *>(s.TxtMF.begin(), s.TxtMF.end()));
-            all.append(QList<QLineEdit *>(s.TxtV.begin(), s.TxtV.end()));
-            return all;
-        };
-        QStringList opened;
-        for (const QLineEdit *box : boxes())
-            opened.append(box->text());
-
-        // Edits a user makes: one box typed into and put back as it was (its undo steps stay),
-        // one typed into, one emptied.
-        QLineEdit *typed = w.sheet.TxtMF[0];
-        QVERIFY(!typed->text().isEmpty());
-        typed->end(false);
-        typed->insert(QStringLiteral("x"));
-        typed->backspace();
-        QCOMPARE(typed->text(), opened.at(boxes().indexOf(typed)));
-        w.sheet.TxtMF[1]->end(false);
-        w.sheet.TxtMF[1]->insert(QStringLiteral("x"));
-        w.sheet.Txtm[0]->selectAll();
-        w.sheet.Txtm[0]->del();
-        QVERIFY(typed->isUndoAvailable());
-        if (traitTicked)
-            w.sheet.Chk1[0]->setChecked(true);
-
-        t.open(p);
-        QStringList again;
-        for (const QLineEdit *box : boxes()) {
-            again.append(box->text());
-            QVERIFY2(!box->isUndoAvailable(), qPrintable(box->objectName()));
-            QCOMPARE(box->cursorPosition(), box->text().size());
-        }
-        QCOMPARE(again, opened);
-        QVERIFY(!w.sheet.Chk1[0]->isChecked());
-        w.files.mnuSave->trigger();
-        QByteArray expected = golden();
-        expected.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-\"");
-        QCOMPARE(fileBytes(p), expected);
-    }
-
     void saveAs()
     {
         Window t;
@@ -679,6 +614,71 @@ private slots:
         QCOMPARE(w.sheet.txtFile->text(), p);
         QCOMPARE(w.M.SheetPath, p);
         QCOMPARE(w.sheet.TxtC[0]->text(), QStringLiteral(" anne marie"));
+    }
+
+    // The same sheet opened again over itself, with boxes edited since, and with a trait ticked
+    // into the pool or not: every box shows its text from the file again, none keeps an undo step,
+    // and the sheet saves back byte for byte.
+    void theSameSheetOpenedAgain_data()
+    {
+        QTest::addColumn<bool>("traitTicked");
+        QTest::newRow("nothing picked") << false;
+        QTest::newRow("a trait ticked") << true;
+    }
+    void theSameSheetOpenedAgain()
+    {
+        QFETCH(bool, traitTicked);
+        Window t;
+        frmMain &w = *t.w;
+        const QString p = t.put(QStringLiteral("anne.chr"), golden());
+        t.open(p);
+        const auto boxes = [&w] {
+            QList<QLineEdit *> all;
+            const SheetPart &s = w.sheet;
+            all.append(QList<QLineEdit *>(s.Txt.begin(), s.Txt.end()));
+            all.append(QList<QLineEdit *>(s.TxtA.begin(), s.TxtA.end()));
+            all.append(QList<QLineEdit *>(s.TxtS.begin(), s.TxtS.end()));
+            all.append(QList<QLineEdit *>(s.TxtS1.begin(), s.TxtS1.end()));
+            all.append(QList<QLineEdit *>(s.TxtC.begin(), s.TxtC.end()));
+            all.append(QList<QLineEdit *>(s.TxtB.begin(), s.TxtB.end()));
+            all.append(QList<QLineEdit *>(s.Txtm.begin(), s.Txtm.end()));
+            all.append(QList<QLineEdit *>(s.TxtMF.begin(), s.TxtMF.end()));
+            all.append(QList<QLineEdit *>(s.TxtV.begin(), s.TxtV.end()));
+            return all;
+        };
+        QStringList opened;
+        for (const QLineEdit *box : boxes())
+            opened.append(box->text());
+
+        // Edits a user makes: one box typed into and put back as it was (its undo steps stay),
+        // one typed into, one emptied.
+        QLineEdit *typed = w.sheet.TxtMF[0];
+        QVERIFY(!typed->text().isEmpty());
+        typed->end(false);
+        typed->insert(QStringLiteral("x"));
+        typed->backspace();
+        QCOMPARE(typed->text(), opened.at(boxes().indexOf(typed)));
+        w.sheet.TxtMF[1]->end(false);
+        w.sheet.TxtMF[1]->insert(QStringLiteral("x"));
+        w.sheet.Txtm[0]->selectAll();
+        w.sheet.Txtm[0]->del();
+        QVERIFY(typed->isUndoAvailable());
+        if (traitTicked)
+            w.sheet.Chk1[0]->setChecked(true);
+
+        t.open(p);
+        QStringList again;
+        for (const QLineEdit *box : boxes()) {
+            again.append(box->text());
+            QVERIFY2(!box->isUndoAvailable(), qPrintable(box->objectName()));
+            QCOMPARE(box->cursorPosition(), box->text().size());
+        }
+        QCOMPARE(again, opened);
+        QVERIFY(!w.sheet.Chk1[0]->isChecked());
+        w.files.mnuSave->trigger();
+        QByteArray expected = golden();
+        expected.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-\"");
+        QCOMPARE(fileBytes(p), expected);
     }
 };
 
