@@ -27,6 +27,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,28 +78,39 @@ template <std::size_t N> void resetPointBoxes(const std::array<QCheckBox *, N> &
     }
 }
 
-// Holds back the repaints of a widget while it lives; the widget is repainted whole afterwards.
-class PaintsHeldBack
+// Holds back the repaints of a window while it lives: the window's update requests wait, and one is
+// sent when the hold ends, so the window then paints what changed under it in one go. (Turning
+// updates off and on again would mark every control of the window for painting.)
+class PaintsHeldBack : public QObject
 {
 public:
     explicit PaintsHeldBack(QWidget *widget)
-        : m_widget(widget)
-        , m_held(widget->updatesEnabled())
+        : m_window(widget->window())
     {
-        if (m_held)
-            m_widget->setUpdatesEnabled(false);
+        m_window->installEventFilter(this);
     }
-    ~PaintsHeldBack()
+    ~PaintsHeldBack() override
     {
+        m_window->removeEventFilter(this);
         if (m_held)
-            m_widget->setUpdatesEnabled(true);
+            QCoreApplication::postEvent(m_window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
     PaintsHeldBack(const PaintsHeldBack &) = delete;
     PaintsHeldBack &operator=(const PaintsHeldBack &) = delete;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::UpdateRequest) {
+            m_held = true;
+            return true;
+        }
+        return false;
+    }
+
 private:
-    QWidget *m_widget;
-    bool m_held;
+    QWidget *m_window;
+    bool m_held = false;
 };
 
 // A box takes a value from the file. A box that holds it already is left alone: its change

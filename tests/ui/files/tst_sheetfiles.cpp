@@ -23,6 +23,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QWindow>
+#include <QPixmap>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -680,6 +685,38 @@ private slots:
         expected.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-\"");
         QCOMPARE(fileBytes(p), expected);
     }
+
+    // A sheet opened over another on the shown window: once events have run, the window shows
+    // what the open changed, as a repaint of every control would.
+    void theWindowShowsTheOpenedSheet()
+    {
+        // No blinking cursor asks for a repaint of its own afterwards.
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        Window t;
+        frmMain &w = *t.w;
+        w.show();
+        QTest::qWait(50);
+        const QString a = t.put(QStringLiteral("anne.chr"), golden());
+        QByteArray other = golden();
+        other.replace("anne marie", "someone else entirely");
+        other.replace("Survivor", "Bravo-Nature");
+        const QString b = t.put(QStringLiteral("b.chr"), other);
+        t.open(a);
+        QTest::qWait(50);
+        t.open(b);
+        QTest::qWait(50);
+        const QImage one = w.windowHandle()->screen()->grabWindow(w.winId()).toImage();
+        for (QWidget *c : w.findChildren<QWidget *>())
+            c->update();
+        w.update();
+        QTest::qWait(50);
+        const QImage two = w.windowHandle()->screen()->grabWindow(w.winId()).toImage();
+        QVERIFY(!one.isNull());
+        QCOMPARE(one, two);
+    }
+
 };
 
 QTEST_MAIN(tst_SheetFiles)
