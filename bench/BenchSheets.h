@@ -3,7 +3,13 @@
 
 #include "core/files/ChrSheet.h"
 
+#include <functional>
+
 namespace vantry::bench {
+
+// The windows the benchmarks keep from one run to the next are torn down by main before it
+// returns: once main has returned, the thread storage that a window's teardown reaches is gone.
+void atBenchEnd(std::function<void()> teardown);
 
 inline ChrSheet fullSheet()
 {

@@ -2,6 +2,9 @@
 // window's own grid; one reloaded roll as a double-click in the Roll History hands it over; and
 // opening the Roll History window on a long history.
 #include <benchmark/benchmark.h>
+#include <memory>
+
+#include "BenchSheets.h"
 
 #include "core/monitor/MonitorRows.h"
 #include "core/roller/RollCode.h"
@@ -130,8 +133,12 @@ struct MonitorWindow
 
 MonitorWindow &monitorWindow()
 {
-    static MonitorWindow window;
-    return window;
+    static std::unique_ptr<MonitorWindow> window;
+    if (!window) {
+        window = std::make_unique<MonitorWindow>();
+        bench::atBenchEnd([] { window.reset(); });
+    }
+    return *window;
 }
 
 // `count` roll codes of `characters` characters in one text handed to the Monitor's empty grid.

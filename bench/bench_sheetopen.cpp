@@ -3,6 +3,7 @@
 // level lists, the recent files); "drawn" adds the repaint of the window that follows. The window
 // is started offscreen once and reused.
 #include <benchmark/benchmark.h>
+#include <memory>
 
 #include "BenchSheets.h"
 
@@ -65,8 +66,12 @@ struct OpenWindow
 
 OpenWindow &openWindow()
 {
-    static OpenWindow window;
-    return window;
+    static std::unique_ptr<OpenWindow> window;
+    if (!window) {
+        window = std::make_unique<OpenWindow>();
+        bench::atBenchEnd([] { window.reset(); });
+    }
+    return *window;
 }
 
 // The same sheet again and again: the settings file already holds what the open writes.

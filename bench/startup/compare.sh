@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up against a bare Qt window, measured side by side in one virtual X server.
-#   bench/startup/compare.sh [-n RUNS] BUILD_DIR [BUILD_DIR...]
+#   bench/startup/compare.sh [-n RUNS] BUILD_DIR [BUILD_DIR...]   (the probes in BUILD_DIR/bench)
 # For each build folder (a Release build is what the figures are about) and each run, in an order
 # that turns every run: the start-up probe and the bare window, each to its exit after the first
 # paint of its main window (time and peak RSS); then the program itself and the bare window, from
@@ -12,9 +12,13 @@ if [ "${1:-}" = "-n" ]; then runs=$2; shift 2; fi
 [ $# -ge 1 ] || { sed -n '2,7p' "$0"; exit 2; }
 builds=()
 for b in "$@"; do builds+=("$(cd "$b" && pwd)"); done
+# The probes are in the build folder's bench/ (or beside the program, in a folder made by hand).
+probes=()
 for b in "${builds[@]}"; do
-  for exe in startup_probe bare_window launch_timer vantry; do
-    [ -x "$b/$exe" ] || { echo "compare: $b/$exe is missing" >&2; exit 2; }
+  p=$b; [ -x "$b/bench/startup_probe" ] && p=$b/bench
+  probes+=("$p")
+  for exe in "$p/startup_probe" "$p/bare_window" "$p/launch_timer" "$b/vantry"; do
+    [ -x "$exe" ] || { echo "compare: $exe is missing" >&2; exit 2; }
   done
 done
 
@@ -27,13 +31,13 @@ trap 'kill $xpid 2>/dev/null; wait 2>/dev/null; rm -rf "$out" "$XDG_RUNTIME_DIR"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 measure() { # build index, what
-  local b=${builds[$1]} what=$2
+  local b=${builds[$1]} p=${probes[$1]} what=$2
   case "$what" in
-    probe) (cd "$b" && ./launch_timer -- ./startup_probe) ;;
-    bare) (cd "$b" && ./launch_timer -- ./bare_window) ;;
-    program) (cd "$b" && ./launch_timer --map "Ombrel's Vantry" -- ./vantry) ;;
-    baremap) (cd "$b" && ./launch_timer --map "Bare window" -- ./bare_window) ;;
-  esac >>"$out/$1.$what"
+    probe) (cd "$b" && "$p/launch_timer" -- "$p/startup_probe") ;;
+    bare) (cd "$b" && "$p/launch_timer" -- "$p/bare_window") ;;
+    program) (cd "$b" && "$p/launch_timer" --map "Ombrel's Vantry" -- ./vantry) ;;
+    baremap) (cd "$b" && "$p/launch_timer" --map "Bare window" -- "$p/bare_window") ;;
+  esac >>"$out/$1.$what" || echo "compare: one $what run of ${builds[$1]} failed; left out" >&2
 }
 
 kinds=(probe bare program baremap)

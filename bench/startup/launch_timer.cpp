@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 #include <sys/resource.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,17 +88,33 @@ int main(int argc, char **argv)
     }
 
     double ms = -1;
+    int status = 0;
+    rusage usage {};
     if (display) {
+        // A program that ends before a window with the title was seen mapped (or whose window is
+        // gone before its title could be read) is a failed run, not a wait without end.
+        const int connection = ConnectionNumber(display);
         while (ms < 0) {
-            XEvent event;
-            XNextEvent(display, &event);
-            if (event.type == MapNotify && windowTitle(display, event.xmap.window) == mapTitle)
-                ms = msSince(start);
+            while (ms < 0 && XPending(display)) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == MapNotify && windowTitle(display, event.xmap.window) == mapTitle)
+                    ms = msSince(start);
+            }
+            if (ms >= 0)
+                break;
+            if (wait4(child, &status, WNOHANG, &usage) == child) {
+                std::fprintf(stderr, "launch_timer: %s ended before its window was seen\n", argv[first]);
+                return 1;
+            }
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(connection, &readable);
+            timeval wait { 0, 10000 };
+            select(connection + 1, &readable, nullptr, nullptr, &wait);
         }
         kill(child, SIGTERM);
     }
-    int status = 0;
-    rusage usage {};
     wait4(child, &status, 0, &usage);
     if (ms < 0)
         ms = msSince(start);

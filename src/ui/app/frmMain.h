@@ -22,6 +22,7 @@ class QPushButton;
 namespace vantry {
 
 class Program;
+struct ChrSheet;
 
 // The Load steps of start-up, numbered from 1 in the order they run; a failed step is recorded
 // under its number ("16:error").
@@ -119,7 +120,9 @@ public:
     void Record_Click();    // ui/monitor/Recording.cpp
     // The character picture, the blank sheet and the window launchers: ui/sheet/SheetPicture.cpp.
     void buildPictureAndLaunchers(); // called once by the constructor
-    void Command9_Click();           // the blank sheet
+    // The blank sheet. An open passes the sheet it is about to apply: a box that holds the text the
+    // open gives it already keeps it rather than being emptied and filled again (the same end).
+    void Command9_Click(const ChrSheet *next = nullptr);
     // "If the action list is visible, put the focus on it."
     void focusActionList();
 

@@ -34,15 +34,18 @@ void fillGrid(GridView *g, const std::vector<WeaponGridRow> &rows)
 
 void markCarried(frmWeap &weap, int index, const QComboBox *list)
 {
+    if (list->count() == 0)
+        return;
     const GridView *g = weap.LstFire[size_t(index)];
+    // Each name of the grid trimmed once, not once for every carried weapon.
+    QStringList names;
+    names.reserve(g->Rows());
+    for (int row = 1; row < g->Rows(); ++row)
+        names.append(trimBlanks(g->TextMatrix(row, 0)));
     for (int k = 0; k < list->count(); ++k) {
-        const QString wanted = trimBlanks(list->itemText(k));
-        for (int row = 1; row < g->Rows(); ++row) {
-            if (trimBlanks(g->TextMatrix(row, 0)) == wanted) {
-                weap.setMarked(index, row, true);
-                break;
-            }
-        }
+        const qsizetype at = names.indexOf(trimBlanks(list->itemText(k)));
+        if (at >= 0)
+            weap.setMarked(index, int(at) + 1, true);
     }
 }
 

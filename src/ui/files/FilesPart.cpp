@@ -74,9 +74,9 @@ void FilesPart::mnuBlank_Click()
     w.M.SheetPath.clear();
 }
 
-void FilesPart::blankSheet()
+void FilesPart::blankSheet(const ChrSheet *next)
 {
-    w.Command9_Click();
+    w.Command9_Click(next);
 }
 
 void FilesPart::mnuRecent_Click(int index)

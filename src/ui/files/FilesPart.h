@@ -94,8 +94,9 @@ public:
     void applyImport(const ChrSheet &imported);
     // The steps every successful open ends with. False when a value overflows: the open then fails.
     bool commonTail();
-    // The blank sheet, with the steps of it that reach the weapon lists and the discipline windows.
-    void blankSheet();
+    // The blank sheet, with the steps of it that reach the weapon lists and the discipline windows;
+    // an open passes the sheet it is about to apply (see frmMain::Command9_Click).
+    void blankSheet(const ChrSheet *next = nullptr);
 
 private:
     frmMain &w;

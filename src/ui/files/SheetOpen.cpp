@@ -29,6 +29,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -78,28 +80,39 @@ template <std::size_t N> void resetPointBoxes(const std::array<QCheckBox *, N> &
     }
 }
 
-// Holds back the repaints of a widget while it lives; the widget is repainted whole afterwards.
-class PaintsHeldBack
+// Holds back the repaints of a window while it lives: the window's update requests wait, and one is
+// sent when the hold ends, so the window then paints what changed under it in one go. (Turning
+// updates off and on again would mark every control of the window for painting.)
+class PaintsHeldBack : public QObject
 {
 public:
     explicit PaintsHeldBack(QWidget *widget)
-        : m_widget(widget)
-        , m_held(widget->updatesEnabled())
+        : m_window(widget->window())
     {
-        if (m_held)
-            m_widget->setUpdatesEnabled(false);
+        m_window->installEventFilter(this);
     }
-    ~PaintsHeldBack()
+    ~PaintsHeldBack() override
     {
+        m_window->removeEventFilter(this);
         if (m_held)
-            m_widget->setUpdatesEnabled(true);
+            QCoreApplication::postEvent(m_window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
     PaintsHeldBack(const PaintsHeldBack &) = delete;
     PaintsHeldBack &operator=(const PaintsHeldBack &) = delete;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::UpdateRequest) {
+            m_held = true;
+            return true;
+        }
+        return false;
+    }
+
 private:
-    QWidget *m_widget;
-    bool m_held;
+    QWidget *m_window;
+    bool m_held = false;
 };
 
 // A box takes a value from the file. A box that holds it already is left alone: its change
@@ -116,6 +129,20 @@ bool wholeNumber(const QLineEdit *box, qint16 *value)
     bool overflow = false;
     *value = toInt16(val(box->text()), &overflow);
     return !overflow;
+}
+
+// A trait ticked or a discipline picked into the pool.
+bool anyPoolPick(const frmMain &w)
+{
+    for (const QCheckBox *box : w.sheet.Chk1) {
+        if (box->isChecked())
+            return true;
+    }
+    for (int k = 0; k < kDisciplineCount; ++k) {
+        if (w.roller.disciplinePicked(k))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -159,8 +186,11 @@ void frmMain::cmdOK_Click()
     // The window shows the opened sheet once it is whole: a repaint halfway, when the open lets
     // pending events run, would draw every field twice.
     const PaintsHeldBack held(client);
-    files.blankSheet();
+    // The file is read before the sheet is blanked, so that the blank step can leave a box that
+    // already holds its text from the file. A trait or discipline picked into the pool is
+    // unpicked by the blank step, which reads its box: then every box is emptied.
     const ChrReadResult read = readChrFile(M.SheetPath);
+    files.blankSheet(read.ok && !anyPoolPick(*this) ? &read.sheet : nullptr);
     if (!read.ok || !files.applySheet(read) || !files.commonTail())
         failed();
 }

@@ -2,6 +2,7 @@
 // Thaumaturgy windows.
 #include "ui/sheet/SheetPicture.h"
 
+#include "core/files/ChrSheet.h"
 #include "core/sheet/SheetFields.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
@@ -151,9 +152,23 @@ void Check3_MouseDown(frmMain &, int, int, int, float, float) { }
 
 // The blank sheet. Its steps run in this order because each emptied control may run a handler whose
 // writes a later step empties again (the level write-back, the generation, the clan captions).
-void frmMain::Command9_Click()
+void frmMain::Command9_Click(const ChrSheet *next)
 {
     SheetPart &s = sheet;
+    // A box emptied and then given its own text again by the open ends as if only given it: the
+    // text, no undo step, the cursor at its end. Giving a box its own text does that without
+    // laying the text out twice. The open passes its sheet only when no handler of this step reads
+    // these boxes (nothing is picked into the pool), and it fills them before reading them.
+    const auto empty = [next](QLineEdit *box, auto field, std::size_t index) {
+        if (next) {
+            const QString &text = (next->*field)[index];
+            if (!text.isEmpty() && box->text() == text) {
+                box->setText(text);
+                return;
+            }
+        }
+        box->clear();
+    };
 
     roller.Text1->clear();
 
@@ -175,12 +190,12 @@ void frmMain::Command9_Click()
     clearPicture(s.Image3);
 
     SettingValues = 1;
-    for (QLineEdit *t : s.Txt)
-        t->clear();
+    for (std::size_t i = 0; i < s.Txt.size(); ++i)
+        empty(s.Txt[i], &ChrSheet::Txt, i);
     for (QLineEdit *t : s.TxtV)
         t->clear();
-    for (QLineEdit *t : s.TxtA)
-        t->clear();
+    for (std::size_t i = 0; i < s.TxtA.size(); ++i)
+        empty(s.TxtA[i], &ChrSheet::TxtA, i);
     // The discipline windows: every level box emptied (each running its change handler), then the
     // power labels, the info label and the ritual list.
     {
@@ -191,16 +206,16 @@ void frmMain::Command9_Click()
     SettingValues = 0;
 
     for (std::size_t k = 0; k < s.TxtS.size(); ++k) {
-        s.TxtS[k]->clear();
-        s.TxtS1[k]->clear();
+        empty(s.TxtS[k], &ChrSheet::TxtS, k);
+        empty(s.TxtS1[k], &ChrSheet::TxtS1, k);
     }
-    for (QLineEdit *t : s.TxtC)
-        t->clear();
+    for (std::size_t i = 0; i < s.TxtC.size(); ++i)
+        empty(s.TxtC[i], &ChrSheet::TxtC, i);
     M.HtmlPost.fill(QString());
     for (std::size_t k = 0; k < s.TxtB.size(); ++k) {
-        s.TxtB[k]->clear();
-        s.Txtm[k]->clear();
-        s.TxtMF[k]->clear();
+        empty(s.TxtB[k], &ChrSheet::TxtB, k);
+        empty(s.Txtm[k], &ChrSheet::Txtm, k);
+        empty(s.TxtMF[k], &ChrSheet::TxtMF, k);
     }
 
     // Runs the clan caption switch: the captions go back to "Conscience" and "Self Control".

@@ -24,6 +24,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QWindow>
+#include <QPixmap>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -663,6 +668,103 @@ private slots:
         QCOMPARE(w.M.SheetPath, p);
         QCOMPARE(w.sheet.TxtC[CharacterNameField]->text(), QStringLiteral(" anne marie"));
     }
+
+    // The same sheet opened again over itself, with boxes edited since, and with a trait ticked
+    // into the pool or not: every box shows its text from the file again, none keeps an undo step,
+    // and the sheet saves back byte for byte.
+    void theSameSheetOpenedAgain_data()
+    {
+        QTest::addColumn<bool>("traitTicked");
+        QTest::newRow("nothing picked") << false;
+        QTest::newRow("a trait ticked") << true;
+    }
+    void theSameSheetOpenedAgain()
+    {
+        QFETCH(bool, traitTicked);
+        Window t;
+        frmMain &w = *t.w;
+        const QString p = t.put(QStringLiteral("anne.chr"), golden());
+        t.open(p);
+        const auto boxes = [&w] {
+            QList<QLineEdit *> all;
+            const SheetPart &s = w.sheet;
+            all.append(QList<QLineEdit *>(s.Txt.begin(), s.Txt.end()));
+            all.append(QList<QLineEdit *>(s.TxtA.begin(), s.TxtA.end()));
+            all.append(QList<QLineEdit *>(s.TxtS.begin(), s.TxtS.end()));
+            all.append(QList<QLineEdit *>(s.TxtS1.begin(), s.TxtS1.end()));
+            all.append(QList<QLineEdit *>(s.TxtC.begin(), s.TxtC.end()));
+            all.append(QList<QLineEdit *>(s.TxtB.begin(), s.TxtB.end()));
+            all.append(QList<QLineEdit *>(s.Txtm.begin(), s.Txtm.end()));
+            all.append(QList<QLineEdit *>(s.TxtMF.begin(), s.TxtMF.end()));
+            all.append(QList<QLineEdit *>(s.TxtV.begin(), s.TxtV.end()));
+            return all;
+        };
+        QStringList opened;
+        for (const QLineEdit *box : boxes())
+            opened.append(box->text());
+
+        // Edits a user makes: one box typed into and put back as it was (its undo steps stay),
+        // one typed into, one emptied.
+        QLineEdit *typed = w.sheet.TxtMF[0];
+        QVERIFY(!typed->text().isEmpty());
+        typed->end(false);
+        typed->insert(QStringLiteral("x"));
+        typed->backspace();
+        QCOMPARE(typed->text(), opened.at(boxes().indexOf(typed)));
+        w.sheet.TxtMF[1]->end(false);
+        w.sheet.TxtMF[1]->insert(QStringLiteral("x"));
+        w.sheet.Txtm[0]->selectAll();
+        w.sheet.Txtm[0]->del();
+        QVERIFY(typed->isUndoAvailable());
+        if (traitTicked)
+            w.sheet.Chk1[0]->setChecked(true);
+
+        t.open(p);
+        QStringList again;
+        for (const QLineEdit *box : boxes()) {
+            again.append(box->text());
+            QVERIFY2(!box->isUndoAvailable(), qPrintable(box->objectName()));
+            QCOMPARE(box->cursorPosition(), box->text().size());
+        }
+        QCOMPARE(again, opened);
+        QVERIFY(!w.sheet.Chk1[0]->isChecked());
+        w.files.mnuSave->trigger();
+        QByteArray expected = golden();
+        expected.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-\"");
+        QCOMPARE(fileBytes(p), expected);
+    }
+
+    // A sheet opened over another on the shown window: once events have run, the window shows
+    // what the open changed, as a repaint of every control would.
+    void theWindowShowsTheOpenedSheet()
+    {
+        // No blinking cursor asks for a repaint of its own afterwards.
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restore = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
+        Window t;
+        frmMain &w = *t.w;
+        w.show();
+        QTest::qWait(50);
+        const QString a = t.put(QStringLiteral("anne.chr"), golden());
+        QByteArray other = golden();
+        other.replace("anne marie", "someone else entirely");
+        other.replace("Survivor", "Bravo-Nature");
+        const QString b = t.put(QStringLiteral("b.chr"), other);
+        t.open(a);
+        QTest::qWait(50);
+        t.open(b);
+        QTest::qWait(50);
+        const QImage one = w.windowHandle()->screen()->grabWindow(w.winId()).toImage();
+        for (QWidget *c : w.findChildren<QWidget *>())
+            c->update();
+        w.update();
+        QTest::qWait(50);
+        const QImage two = w.windowHandle()->screen()->grabWindow(w.winId()).toImage();
+        QVERIFY(!one.isNull());
+        QCOMPARE(one, two);
+    }
+
 };
 
 QTEST_MAIN(tst_SheetFiles)
