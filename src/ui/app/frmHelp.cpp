@@ -74,6 +74,7 @@ void frmHelp::setBackgroundPicture(const QPixmap &picture)
 {
     if (picture.isNull())
         return;
+    m_background = picture;
     QPalette pal = palette();
     pal.setBrush(QPalette::Window, QBrush(picture.scaled(size())));
     setPalette(pal);
@@ -122,6 +123,8 @@ void frmHelp::fitText()
     setTwipsGeometry(cmdOK, kOkLeft, kOkTop, kOkWidth, kOkHeight);
     cmdOK->move(cmdOK->x(), cmdOK->y() + grow);
     resize(width(), twips(kHeight) + grow);
+    if (!m_background.isNull())
+        setBackgroundPicture(m_background);
 }
 
 void frmHelp::cmdOK_Click()

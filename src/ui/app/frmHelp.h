@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 
 class QPixmap;
 class QPlainTextEdit;
@@ -30,6 +31,7 @@ private:
     void fitText();
 
     Program &P;
+    QPixmap m_background; // as given, scaled again whenever the window grows or shrinks
 };
 
 } // namespace vantry
