@@ -1,6 +1,7 @@
 // The settings file: read at start-up, written on Exit and around every open and save. Only the
 // lines a file gives are applied; the follow-up of a reading group (the colours applied, the yield
 // after "Show Rolls" and after the recent files) runs only for a group the file holds whole.
+#include "core/app/ScreenPlace.h"
 #include "core/files/FileIo.h"
 #include "core/files/SettingsFile.h"
 #include "ui/app/Program.h"
@@ -50,16 +51,7 @@ void keepOnScreen(QWidget &window)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
-    const QRect shown = place.intersected(room);
-    const qint64 shownArea = qint64(shown.width()) * shown.height();
-    const qint64 area = qint64(place.width()) * place.height();
-    const bool topShown = place.top() >= room.top() && place.top() <= room.bottom();
-    if (topShown && 2 * shownArea > area)
-        return;
-    const int left = std::clamp(place.left(), room.left(), std::max(room.left(), room.right() + 1 - place.width()));
-    const int top = std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() + 1 - place.height()));
-    window.move(left, top);
+    window.move(placeOnScreen(place, screen->availableGeometry()));
 }
 
 } // namespace
