@@ -1,5 +1,6 @@
 #include "ui/combat/CombatPart.h"
 
+#include "core/text/TextRules.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackOptions.h"
 #include "ui/combat/AttackSteps.h"
@@ -56,15 +57,15 @@ template <typename Handler> void onChoice(QComboBox *c, frmMain &w, Handler hand
 void chooseTypedEntry(QComboBox *c)
 {
     QObject::connect(c->lineEdit(), &QLineEdit::editingFinished, c, [c] {
-        const QString typed = c->currentText().trimmed();
+        const QString typed = trimBlanks(c->currentText());
         if (typed.isEmpty())
             return;
         const int current = c->currentIndex();
         int named = -1;
-        if (current >= 0 && c->itemText(current).trimmed() == typed)
+        if (current >= 0 && trimBlanks(c->itemText(current)) == typed)
             named = current;
         for (int k = 0; named < 0 && k < c->count(); ++k)
-            if (c->itemText(k).trimmed() == typed)
+            if (trimBlanks(c->itemText(k)) == typed)
                 named = k;
         if (named < 0)
             return;
