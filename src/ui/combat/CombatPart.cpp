@@ -6,6 +6,7 @@
 #include "ui/combat/AttackSteps.h"
 #include "ui/combat/ManeuverPanels.h"
 #include "ui/combat/Weapons.h"
+#include "ui/platform/ComboBoxes.h"
 #include "ui/platform/GraphicalCheck.h"
 #include "ui/platform/GraphicalOption.h"
 #include "ui/platform/Twips.h"
@@ -33,10 +34,9 @@ QComboBox *comboBox(QWidget *panel, const char *name, bool editable)
 {
     auto *c = new QComboBox(panel);
     c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(editable);
     if (editable) {
+        makeEditable(c, TypingCompletion::None);
         c->setInsertPolicy(QComboBox::NoInsert);
-        c->setCompleter(nullptr);
     }
     c->setMaxVisibleItems(20);
     return c;

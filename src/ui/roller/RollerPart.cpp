@@ -2,6 +2,7 @@
 
 #include "core/sheet/SheetFields.h"
 #include "ui/app/frmMain.h"
+#include "ui/platform/ComboBoxes.h"
 #include "ui/platform/ControlEvents.h"
 #include "ui/platform/GraphicalCheck.h"
 #include "ui/platform/GraphicalOption.h"
@@ -91,13 +92,13 @@ void RollerPart::layOut(QWidget *client)
     caption(client, QStringLiteral("Dice Pool:"), 90, 2505, 750);
     Dice = new QComboBox(client);
     Dice->setObjectName(QStringLiteral("Dice"));
-    Dice->setEditable(true);
+    makeEditable(Dice, TypingCompletion::Inline);
     Dice->setInsertPolicy(QComboBox::NoInsert);
     setTwipsGeometry(Dice, 850, 2460, 720, 315);
     caption(client, QStringLiteral("Diff:"), 1690, 2505, 400);
     Diff = new QComboBox(client);
     Diff->setObjectName(QStringLiteral("Diff"));
-    Diff->setEditable(true);
+    makeEditable(Diff, TypingCompletion::Inline);
     Diff->setInsertPolicy(QComboBox::NoInsert);
     setTwipsGeometry(Diff, 2100, 2460, 720, 315);
     for (int i = 2; i <= 25; ++i)

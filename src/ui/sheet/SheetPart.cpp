@@ -8,6 +8,7 @@
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/roller/RollerColours.h"
+#include "ui/platform/ComboBoxes.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/ControlEvents.h"
 #include "ui/platform/GraphicalCheck.h"
@@ -50,7 +51,7 @@ QLineEdit *textBox(QWidget *parent, double left, double top, double width, doubl
 QComboBox *comboBox(QWidget *parent, double left, double top, double width)
 {
     auto *c = new QComboBox(parent);
-    c->setEditable(true);
+    makeEditable(c, TypingCompletion::Inline);
     c->setInsertPolicy(QComboBox::NoInsert);
     setTwipsGeometry(c, left, top, width, 300);
     return c;

@@ -13,6 +13,7 @@
 #include "ui/platform/Colors.h"
 #include "ui/platform/ProgramFolder.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -312,6 +313,46 @@ private slots:
         QCOMPARE(t.r().Dice->currentText(), QStringLiteral("4"));
         QCOMPARE(t.r().Diff->currentText(), QStringLiteral("6"));
         QCOMPARE(t.w->M.RollCounter, qint16(1));
+    }
+
+    // Typed keys: the dice and difficulty boxes complete an entry that begins with what is typed,
+    // the weapon lists keep what is typed.
+    void typingInTheEditableLists_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("dice 1 completes to 10") << "Dice" << "1" << "10" << "0";
+        QTest::newRow("dice 2 completes to 2") << "Dice" << "2" << "2" << "";
+        QTest::newRow("dice 1 then 5") << "Dice" << "15" << "15" << "";
+        QTest::newRow("dice 3 then 0 has no entry") << "Dice" << "30" << "30" << "";
+        QTest::newRow("difficulty 1 completes to 1") << "Diff" << "1" << "1" << "";
+        QTest::newRow("firearm list keeps the letter") << "cmbW" << "c" << "c" << "";
+        QTest::newRow("melee list keeps the letter") << "cmbM" << "k" << "k" << "";
+    }
+    void typingInTheEditableLists()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        Table t;
+        auto *c = t.w->findChild<QComboBox *>(box);
+        QVERIFY(c && c->isEditable());
+        if (box.startsWith(QLatin1String("cmb")))
+            c->addItem(keys + QStringLiteral("olt"));
+        c->lineEdit()->clear();
+        // A user clicks into the box, then types.
+        t.w->activateWindow();
+        QApplication::setActiveWindow(t.w);
+        QVERIFY(QTest::qWaitForWindowActive(t.w));
+        c->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), c);
+        for (QChar key : keys)
+            QTest::keyClick(QApplication::focusWidget(), key.toLatin1());
+        QCOMPARE(c->currentText(), text);
+        QCOMPARE(c->lineEdit()->selectedText(), selected);
     }
 
     // A result of two characters (an empty formula and a pool of 0) is shown but neither coded nor
