@@ -13,7 +13,8 @@ enum class TypingCompletion {
     Inline, // Qt's own for an editable box: an entry that begins with the typed text completes it
 };
 
-// Makes a new, non-editable box editable.
+// Makes a new, non-editable box editable. A box whose completer the program sets itself is made
+// with None, so no completer of Qt's comes after it.
 void makeEditable(QComboBox *box, TypingCompletion completion);
 
 } // namespace vantry

@@ -51,7 +51,7 @@ QLineEdit *textBox(QWidget *parent, double left, double top, double width, doubl
 QComboBox *comboBox(QWidget *parent, double left, double top, double width)
 {
     auto *c = new QComboBox(parent);
-    makeEditable(c, TypingCompletion::Inline);
+    makeEditable(c, TypingCompletion::None);
     c->setInsertPolicy(QComboBox::NoInsert);
     setTwipsGeometry(c, left, top, width, 300);
     return c;
