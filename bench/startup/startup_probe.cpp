@@ -5,19 +5,17 @@
 
 #include "ui/app/Program.h"
 #include "ui/app/Startup.h"
-#include "ui/platform/Fonts.h"
 #include "ui/platform/ProgramFolder.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    const auto app = vantry::makeApplication(argc, argv);
     vantry::setProgramFolderOverride(QStringLiteral(VANTRY_PROGRAM_DIR));
-    QApplication::setFont(vantry::designFont(QStringLiteral("DejaVu Sans"), 7.5));
     vantry::Program program;
     program.endProgram = [] { };
     QuitAfterFirstPaint quit;
     vantry::Main(program);
-    return app.exec();
+    return QApplication::exec();
 }

@@ -5,7 +5,6 @@
 #include "ui/app/Program.h"
 #include "ui/app/Startup.h"
 #include "ui/app/frmMain.h"
-#include "ui/platform/Fonts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -15,8 +14,7 @@ int main(int argc, char **argv)
 {
     QElapsedTimer clock;
     clock.start();
-    QApplication app(argc, argv);
-    QApplication::setFont(vantry::designFont(QStringLiteral("DejaVu Sans"), 7.5));
+    const auto app = vantry::makeApplication(argc, argv);
     const qint64 appReady = clock.nsecsElapsed();
     vantry::Program program;
     program.endProgram = [] { };
@@ -27,7 +25,7 @@ int main(int argc, char **argv)
     QuitAfterFirstPaint quit;
     vantry::Main(program);
     const qint64 mainDone = clock.nsecsElapsed();
-    app.exec();
+    QApplication::exec();
     const qint64 painted = clock.nsecsElapsed();
     auto ms = [](qint64 ns) { return double(ns) / 1e6; };
     std::printf("application %.2f\nmain window built %.2f\n", ms(appReady), ms(mainBuilt - appReady));

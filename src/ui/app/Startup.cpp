@@ -20,17 +20,29 @@ void Main(Program &program)
     DoEvents();
 }
 
-int runProgram(int argc, char **argv)
+std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
 {
-    QApplication app(argc, argv);
+    static const char kNoGlib[] = "QT_NO_GLIB";
+    const bool chosenByUser = qEnvironmentVariableIsSet(kNoGlib);
+    if (!chosenByUser)
+        qputenv(kNoGlib, "1");
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (!chosenByUser)
+        qunsetenv(kNoGlib);
     QApplication::setApplicationName(QStringLiteral("Ombrel's Vantry"));
     QApplication::setFont(designFont(QStringLiteral("DejaVu Sans"), 7.5));
+    return app;
+}
+
+int runProgram(int argc, char **argv)
+{
+    const std::unique_ptr<QApplication> app = makeApplication(argc, argv);
     Program program;
     program.commandLine = QApplication::arguments().mid(1);
     Main(program);
     if (program.ended())
         return 0;
-    return app.exec();
+    return QApplication::exec();
 }
 
 } // namespace vantry
