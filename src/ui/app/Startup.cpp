@@ -8,6 +8,10 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
+#include <thread>
+
 namespace vantry {
 
 void Main(Program &program)
@@ -22,6 +26,9 @@ void Main(Program &program)
 
 std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
 {
+    // The font configuration is read once per run, when the first text is measured or drawn: read
+    // it now, while the application connects to the display, so the first text finds it ready.
+    std::jthread fontConfiguration([] { FcInit(); });
     static const char kNoGlib[] = "QT_NO_GLIB";
     const bool chosenByUser = qEnvironmentVariableIsSet(kNoGlib);
     if (!chosenByUser)
