@@ -16,7 +16,7 @@
 #include "ui/platform/Colors.h"
 #include "ui/platform/FileDialog.h"
 #include "ui/platform/GraphicalCheck.h"
-#include "ui/platform/GridView.h"
+#include "ui/platform/GridModel.h"
 #include "ui/platform/Pictures.h"
 #include "ui/platform/ProgramFolder.h"
 #include "ui/platform/Services.h"
@@ -159,7 +159,7 @@ void frmMain::ApplyBackground()
     P.necro().setBackgroundPicture(picture);
     givePanelPicture(combat.Frame10, scaled);
     givePanelPicture(combat.fraCombat, scaled);
-    giveWindowPicture(&P.weap(), picture);
+    giveWindowPicture(&P.weapWindow(), picture);
     for (QRadioButton *option : sheet.optA)
         setNormalPicture(option, picture);
     for (QRadioButton *option : roller.optHealth)
@@ -210,16 +210,13 @@ void frmMain::Colors(int index)
     // A colour the settings never gave is the design's, so the menu items never paint text black
     // on black.
     const qint32 c = M.ColorRead[size_t(index)] ? M.ColorTable[size_t(index)] : kDesignColors[size_t(index)];
-    frmWeap &weap = P.weap();
+    frmWeap &weap = P.weapWindow();
     frmCombat &monitor = P.combatWindow();
 
     if (index == 0) {
-        for (GridView *grid : weap.LstFire)
-            grid->setForeColor(c);
+        weap.applyTextColor(c);
         foreColor(sheet.lblMax, c);
         foreColor(sheet.Label5, c);
-        foreColor(weap.Label1_22, c);
-        foreColor(weap.Label1_24, c);
         for (QLabel *label : P.specialty().findChildren<QLabel *>())
             foreColor(label, c);
         P.thaum().applyTextColor(c);
@@ -259,8 +256,8 @@ void frmMain::Colors(int index)
         foreColor(combat.Label6_2, c);
         foreColor(combat.list3, c);
         foreColor(combat.list4, c);
-        for (GridView *grid : weap.LstFire)
-            grid->setForeColorFixed(c);
+        for (GridModel &grid : weap.Grids)
+            grid.setForeColorFixed(c);
     } else {
         for (QCheckBox *box : sheet.Chk1)
             backColor(box, c);
@@ -282,9 +279,9 @@ void frmMain::Colors(int index)
         backColor(roller.Text2, c);
         backColor(combat.list3, c);
         backColor(combat.list4, c);
-        for (GridView *grid : weap.LstFire) {
-            grid->setBackColorBkg(c);
-            grid->setBackColor(c);
+        for (GridModel &grid : weap.Grids) {
+            grid.setBackColorBkg(c);
+            grid.setBackColor(c);
         }
     }
 

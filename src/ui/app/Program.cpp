@@ -84,7 +84,8 @@ frmHelp &Program::help() { return loadBuilt(m_help, *this); }
 frmHelp &Program::helpWindow() { return load(m_help, *this); }
 frmCombat &Program::combat() { return loadBuilt(m_combat, *this); }
 frmCombat &Program::combatWindow() { return load(m_combat, *this); }
-frmWeap &Program::weap() { return load(m_weap, *this); }
+frmWeap &Program::weap() { return loadBuilt(m_weap, *this); }
+frmWeap &Program::weapWindow() { return load(m_weap, *this); }
 frmThaum &Program::thaum() { return load(m_thaum, *this); }
 frmNecro &Program::necro() { return load(m_necro, *this); }
 frmBench &Program::bench() { return load(m_bench, *this); }

@@ -49,6 +49,9 @@ public:
     // gives it (its place, background and colours) is kept for them.
     frmCombat &combatWindow();
     frmWeap &weap();
+    // The weapons window loaded, its controls built only when it is first shown or used: start-up
+    // fills its grids and gives it its place, picture and colours meanwhile.
+    frmWeap &weapWindow();
     frmThaum &thaum();
     frmNecro &necro();
     frmBench &bench();

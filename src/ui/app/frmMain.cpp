@@ -243,8 +243,8 @@ void frmMain::Form_Resize()
     if (isMinimized()) {
         // Minimising takes the other open windows away with the main window; restoring does not
         // bring them back.
-        if (P.isLoaded(&P.weap()))
-            P.weap().hide();
+        if (P.isLoaded(&P.weapWindow()))
+            P.weapWindow().hide();
         P.combatWindow().hide();
         P.necro().hide();
         P.thaum().hide();

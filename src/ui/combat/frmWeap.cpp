@@ -28,30 +28,35 @@ constexpr int kShownCols = 4; // Weapon, Diff, Dmge, Accuracy; columns 4 and 5 s
 constexpr int kColWidths[2][kShownCols] = { { 4225, 400, 555, 870 }, { 4130, 400, 700, 870 } };
 constexpr qint32 kLabelColor = 0x80CEF0;
 
-GridView *weaponGrid(QWidget *parent, const char *name)
+void giveGridColors(GridModel &g)
 {
-    auto *g = new GridView(parent);
+    g.setBackColor(0x404040);
+    g.setForeColor(0x62B8D9);
+    g.setBackColorFixed(0x404040);
+    g.setForeColorFixed(0x80CEF0);
+    g.setBackColorSel(0x9D2D26);
+    g.setForeColorSel(0x00FFFF);
+    g.setBackColorBkg(0x404040);
+    g.setGridColor(0x9D2D26);
+}
+
+GridView *weaponGrid(GridModel &grid, QWidget *parent, const char *name)
+{
+    auto *g = new GridView(grid, parent);
     g->setObjectName(QString::fromLatin1(name));
     g->setFont(designFont(QStringLiteral("Tahoma"), 9, true));
-    g->setBackColor(0x404040);
-    g->setForeColor(0x62B8D9);
-    g->setBackColorFixed(0x404040);
-    g->setForeColorFixed(0x80CEF0);
-    g->setBackColorSel(0x9D2D26);
-    g->setForeColorSel(0x00FFFF);
-    g->setBackColorBkg(0x404040);
-    g->setGridColor(0x9D2D26);
     return g;
 }
 
-QLabel *underlinedLabel(QWidget *parent, const QString &text, int left, int top, int width, int height)
+QLabel *underlinedLabel(
+    QWidget *parent, const QString &text, qint32 color, int left, int top, int width, int height)
 {
     auto *l = new QLabel(text, parent);
     QFont f = designFont(QStringLiteral("Tahoma"), 9.6, true);
     f.setUnderline(true);
     l->setFont(f);
     l->setAttribute(Qt::WA_TranslucentBackground);
-    setForeColor(l, kLabelColor);
+    setForeColor(l, color);
     setTwipsGeometry(l, left, top, width, height);
     // The design's width fits the design's font; a wider stand-in font must not cut the caption.
     l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
@@ -64,6 +69,7 @@ frmWeap::frmWeap(Program &program, QWidget *parent)
     // A tool window stays out of the task bar; a fixed border with a caption and no buttons.
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , P(program)
+    , m_captionColor(kLabelColor)
 {
     setObjectName(QStringLiteral("frmWeap"));
     setWindowTitle(QStringLiteral("Weapons"));
@@ -76,11 +82,29 @@ frmWeap::frmWeap(Program &program, QWidget *parent)
     setPalette(ground);
     setAutoFillBackground(true);
 
-    Label1_22 = underlinedLabel(this, QStringLiteral("Firearms:"), 135, 45, 855, 270);
-    LstFire[FirearmGrid] = weaponGrid(this, "LstFire_0");
+    for (GridModel &g : Grids)
+        giveGridColors(g);
+    lstFireClear();
+}
+
+// The views go before the grids they show.
+frmWeap::~frmWeap()
+{
+    for (GridView *&g : LstFire) {
+        delete g;
+        g = nullptr;
+    }
+}
+
+void frmWeap::build()
+{
+    if (built())
+        return;
+    Label1_22 = underlinedLabel(this, QStringLiteral("Firearms:"), m_captionColor, 135, 45, 855, 270);
+    LstFire[FirearmGrid] = weaponGrid(Grids[FirearmGrid], this, "LstFire_0");
     setTwipsGeometry(LstFire[FirearmGrid], 135, 315, 6360, 1905);
-    Label1_24 = underlinedLabel(this, QStringLiteral("Melee Weapons:"), 90, 2250, 1800, 270);
-    LstFire[MeleeGrid] = weaponGrid(this, "LstFire_1");
+    Label1_24 = underlinedLabel(this, QStringLiteral("Melee Weapons:"), m_captionColor, 90, 2250, 1800, 270);
+    LstFire[MeleeGrid] = weaponGrid(Grids[MeleeGrid], this, "LstFire_1");
     setTwipsGeometry(LstFire[MeleeGrid], 90, 2520, 6405, 1860);
     cmdWeap = new QPushButton(QStringLiteral("OK"), this);
     cmdWeap->setObjectName(QStringLiteral("cmdWeap"));
@@ -98,23 +122,39 @@ frmWeap::frmWeap(Program &program, QWidget *parent)
             m_pressOnCell[size_t(i)] = g->viewport()->rect().contains(at) && g->indexAt(at).isValid();
         });
     }
+}
 
-    lstFireClear();
+void frmWeap::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
+}
+
+void frmWeap::applyTextColor(qint32 color)
+{
+    for (GridModel &g : Grids)
+        g.setForeColor(color);
+    m_captionColor = color;
+    if (built()) {
+        setForeColor(Label1_22, color);
+        setForeColor(Label1_24, color);
+    }
 }
 
 void frmWeap::lstFireClear()
 {
     for (int i = 0; i < 2; ++i) {
-        GridView *g = LstFire[size_t(i)];
-        g->Clear();
-        g->setRows(0);
-        g->setCols(kGridCols);
-        g->AddItem(QStringLiteral("Weapon\tDiff\tDmge\tAccuracy"));
-        g->AddItem(QString());
+        GridModel &g = Grids[size_t(i)];
+        g.Clear();
+        g.setRows(0);
+        g.setCols(kGridCols);
+        g.AddItem(QStringLiteral("Weapon\tDiff\tDmge\tAccuracy"));
+        g.AddItem(QString());
         for (int c = 0; c < kShownCols; ++c)
-            g->setColWidth(c, kColWidths[i][c]);
-        g->setFixedRows(1);
-        g->setFixedCols(0);
+            g.setColWidth(c, kColWidths[i][c]);
+        g.setFixedRows(1);
+        g.setFixedCols(0);
         m_marks[size_t(i)].clear();
     }
 }
@@ -124,19 +164,19 @@ bool frmWeap::isMarked(int index, int row) const
     if (index < 0 || index > 1 || row < 1)
         return false;
     const std::vector<bool> &marks = m_marks[size_t(index)];
-    return row < LstFire[size_t(index)]->Rows() && size_t(row) < marks.size() && marks[size_t(row)];
+    return row < Grids[size_t(index)].Rows() && size_t(row) < marks.size() && marks[size_t(row)];
 }
 
 void frmWeap::setMarked(int index, int row, bool marked)
 {
     if (index < 0 || index > 1)
         return;
-    GridView *g = LstFire[size_t(index)];
-    if (row < g->FixedRows() || row >= g->Rows())
+    const GridModel &g = Grids[size_t(index)];
+    if (row < g.FixedRows() || row >= g.Rows())
         return;
     std::vector<bool> &marks = m_marks[size_t(index)];
-    if (marks.size() < size_t(g->Rows()))
-        marks.resize(size_t(g->Rows()), false);
+    if (marks.size() < size_t(g.Rows()))
+        marks.resize(size_t(g.Rows()), false);
     marks[size_t(row)] = marked;
     paintRow(index, row, marked);
 }
@@ -156,21 +196,21 @@ void frmWeap::unmarkAll()
 // current cell goes back where it was.
 void frmWeap::paintRow(int index, int row, bool marked)
 {
-    GridView *g = LstFire[size_t(index)];
-    const int row0 = g->Row(), col0 = g->Col();
+    GridModel &g = Grids[size_t(index)];
+    const int row0 = g.Row(), col0 = g.Col();
     const qint32 highlight = storedColour(P.M, 1);
-    g->setRow(row);
-    for (int c = 0; c < kShownCols && c < g->Cols(); ++c) {
-        g->setCol(c);
+    g.setRow(row);
+    for (int c = 0; c < kShownCols && c < g.Cols(); ++c) {
+        g.setCol(c);
         if (marked) {
-            g->setCellForeColor(highlight);
+            g.setCellForeColor(highlight);
         } else {
-            g->setCellForeColor(0);
-            g->setCellBackColor(0);
+            g.setCellForeColor(0);
+            g.setCellBackColor(0);
         }
     }
-    g->setRow(row0);
-    g->setCol(col0);
+    g.setRow(row0);
+    g.setCol(col0);
 }
 
 void frmWeap::LstFire_Click(int index)
@@ -178,7 +218,7 @@ void frmWeap::LstFire_Click(int index)
     if (index < 0 || index > 1 || !m_pressOnCell[size_t(index)])
         return;
     m_pressOnCell[size_t(index)] = false;
-    const int row = LstFire[size_t(index)]->Row();
+    const int row = Grids[size_t(index)].Row();
     setMarked(index, row, !isMarked(index, row));
     DoEvents();
 }
@@ -189,15 +229,15 @@ void frmWeap::cmdWeap_Click()
     QComboBox *lists[2] = { w.combat.cmbW, w.combat.cmbM };
     for (int i = 0; i < 2; ++i) {
         QComboBox *list = lists[i];
-        const GridView *g = LstFire[size_t(i)];
+        const GridModel &g = Grids[size_t(i)];
         {
             // Filling the list chooses nothing; the first entry is chosen once all are in.
             const QSignalBlocker quiet(list);
             list->clear();
             list->clearEditText();
-            for (int row = 1; row <= g->Rows() - 2; ++row)
+            for (int row = 1; row <= g.Rows() - 2; ++row)
                 if (isMarked(i, row))
-                    list->addItem(g->TextMatrix(row, 0));
+                    list->addItem(g.TextMatrix(row, 0));
             list->setCurrentIndex(-1);
         }
         if (list->count() > 0)

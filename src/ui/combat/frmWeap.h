@@ -2,11 +2,16 @@
 // grouped under the weapon files' group names. The user marks the weapons the character carries by
 // clicking their rows; "OK" copies the marked rows into the main window's weapon lists cmbW and cmbM.
 // It is loaded by the first fill at start-up and only hidden afterwards, so its marks last the run.
+// The grids' rows, texts and colours are kept in Grids from the load on; the controls that show
+// them are built when the window is first shown or used, and the caption colour given before is
+// kept for them.
 //
 // A mark belongs to a row: clicking any cell of a row marks or unmarks the whole row, which then
 // shows in the highlight colour. The marks are kept beside the grids, so a highlight colour that
 // equals the grids' own colour never makes every row read as marked.
 #pragma once
+
+#include "ui/platform/GridModel.h"
 
 #include <QDialog>
 
@@ -26,15 +31,26 @@ class frmWeap : public QDialog
     Q_OBJECT
 public:
     explicit frmWeap(Program &program, QWidget *parent = nullptr);
+    ~frmWeap() override;
+    void setVisible(bool visible) override; // shown, the window has its controls
 
     enum WeaponGrid : int {
         FirearmGrid = 0,
         MeleeGrid = 1,
     };
+    std::array<GridModel, 2> Grids; // by WeaponGrid: the rows LstFire shows
     std::array<GridView *, 2> LstFire {}; // by WeaponGrid
     QLabel *Label1_22 = nullptr; // "Firearms:"
     QLabel *Label1_24 = nullptr; // "Melee Weapons:"
     QPushButton *cmdWeap = nullptr; // "OK"
+
+    // Builds the window's controls, once; the program does it when the window is first shown or
+    // used.
+    void build();
+    bool built() const { return cmdWeap != nullptr; }
+
+    // The text colour: the grids' cells and the two captions.
+    void applyTextColor(qint32 color);
 
     // Both grids back to the header row and one empty row, nothing marked.
     void lstFireClear();
@@ -60,6 +76,7 @@ private:
     void paintRow(int index, int row, bool marked);
 
     Program &P;
+    qint32 m_captionColor;
     std::array<std::vector<bool>, 2> m_marks;
     std::array<bool, 2> m_pressOnCell {};
 };

@@ -77,7 +77,7 @@ void frmMain::ReadSettings()
         case 0:
             return *this;
         case 1:
-            return P.weap();
+            return P.weapWindow();
         case 2:
             return P.thaum();
         case 3:
@@ -154,7 +154,7 @@ void frmMain::SaveSettings()
     Settings s;
     s.drive = files.drvlist;
     s.folder = files.Dirlist;
-    const QWidget *windows[5] = { this, &P.weap(), &P.thaum(), &P.combatWindow(), &P.necro() };
+    const QWidget *windows[5] = { this, &P.weapWindow(), &P.thaum(), &P.combatWindow(), &P.necro() };
     for (int i = 0; i < 5; ++i) {
         s.windowEdges[size_t(2 * i)] = toTwips(windows[i]->x());
         s.windowEdges[size_t(2 * i + 1)] = toTwips(windows[i]->y());

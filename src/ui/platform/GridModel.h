@@ -2,6 +2,7 @@
 // leading fixed header rows and columns, cell texts and colours, column widths in twips, the current
 // cell with its selection, the sort and the redraw switch. GridView shows it; the windows that
 // keep tables (weapons, Monitor, roll history) drive it through the view or test against it alone.
+// The weapons window keeps its two grids here before it has views for them.
 // Indexes out of range are ignored on setting and read as empty text or colour 0.
 #pragma once
 

@@ -185,7 +185,19 @@ int buttonNumber(Qt::MouseButton b)
 } // namespace
 
 GridView::GridView(QWidget *parent)
+    : GridView(nullptr, parent)
+{
+}
+
+GridView::GridView(GridModel &grid, QWidget *parent)
+    : GridView(&grid, parent)
+{
+}
+
+GridView::GridView(GridModel *shown, QWidget *parent)
     : QTableView(parent)
+    , m_own(shown ? nullptr : std::make_unique<GridModel>())
+    , m_grid(shown ? *shown : *m_own)
     , m_items(new GridItemModel(m_grid, this))
 {
     setModel(m_items);
@@ -260,11 +272,13 @@ GridView::GridView(QWidget *parent)
     applyColumns();
     applyColors();
     syncCurrent();
+    if (!m_grid.Redraw())
+        setUpdatesEnabled(false);
 }
 
 GridView::~GridView()
 {
-    // The item model reads m_grid, which goes before the view's children do.
+    // The item model reads m_grid, which (when the view's own) goes before the view's children do.
     setModel(nullptr);
     delete m_items;
 }

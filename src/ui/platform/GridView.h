@@ -4,12 +4,14 @@
 // Qt signals: Click, DblClick, EnterCell (the current cell changed, by the user or by code) and
 // MouseDown (button 1 left, 2 right, 4 middle; shift 1 Shift, 2 Ctrl, 4 Alt; position in twips).
 // A press makes the pressed cell current before MouseDown is raised. Focus and the tool tip are
-// the widget's own (setFocus, setToolTip).
+// the widget's own (setFocus, setToolTip). A view keeps a grid of its own, or shows one that a
+// window keeps while it has no view yet; such a grid must outlive the view.
 #pragma once
 
 #include "ui/platform/GridModel.h"
 
 #include <QTableView>
+#include <memory>
 
 namespace vantry {
 
@@ -20,6 +22,7 @@ class GridView : public QTableView
     Q_OBJECT
 public:
     explicit GridView(QWidget *parent = nullptr);
+    explicit GridView(GridModel &grid, QWidget *parent = nullptr);
     ~GridView() override;
 
     GridModel &grid() { return m_grid; }
@@ -82,6 +85,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    GridView(GridModel *shown, QWidget *parent);
+
     void beginChange();
     void endChange();
     void syncCurrent();
@@ -89,7 +94,8 @@ private:
     void applyColors();
     void applyRowHeight();
 
-    GridModel m_grid;
+    std::unique_ptr<GridModel> m_own; // empty when the grid is kept elsewhere
+    GridModel &m_grid;
     GridItemModel *m_items;
     QWidget *m_corner = nullptr;
     bool m_syncing = false;

@@ -10,11 +10,13 @@
 #include "ui/combat/AttackSteps.h"
 #include "ui/combat/Weapons.h"
 #include "ui/combat/frmWeap.h"
+#include "ui/platform/Colors.h"
 #include "ui/platform/GridView.h"
 #include "ui/roller/RollerColours.h"
 #include "ui/sheet/SheetPicture.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -49,6 +51,26 @@ QStringList rowTexts(const GridView *g, int row)
     QStringList out;
     for (int c = 0; c < g->Cols(); ++c)
         out << g->TextMatrix(row, c);
+    return out;
+}
+
+QByteArray jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+// A settings file that gives only the three stored colours (its lines 14 to 16).
+QByteArray settingsWithColours(qint32 text, qint32 highlight, qint32 input)
+{
+    QByteArray out = QByteArray(13, '\n').replace("\n", "\r\n");
+    for (qint32 c : { text, highlight, input })
+        out += ' ' + QByteArray::number(c) + " \r\n";
     return out;
 }
 
@@ -122,6 +144,7 @@ private slots:
     void attackActionsChooseWeapons();
     void sheetFileLists();
     void escapeTakesTheOkStep();
+    void builtWhenFirstShownWithWhatStartUpGave();
     void aTypedWeaponNameChoosesIt_data();
     void aTypedWeaponNameChoosesIt();
 };
@@ -559,6 +582,59 @@ void TestWeaponWindow::escapeTakesTheOkStep()
     QCOMPARE(c().cmbM->currentIndex(), 0);
     QCOMPARE(w().M.MeleeIndex, qint16(0));
     QVERIFY(weap().isMarked(1, 1));
+}
+
+void TestWeaponWindow::builtWhenFirstShownWithWhatStartUpGave()
+{
+    constexpr qint32 kText = 0x112233, kHigh = 0x000080, kInput = 0xE0F0FF;
+    f = std::make_unique<ProgramFixture>();
+    f->writeProgramFile("Quorrel.sys", settingsWithColours(kText, kHigh, kInput));
+    f->writeProgramFile("background.jpg", jpeg(40, 30));
+    f->writeProgramFile("melee.txt", "Axe, 6, 4, 1,0\r\nClub, 4, 2, 0,0\r\n");
+    f->start();
+    frmWeap &window = f->program->weapWindow();
+    // A sheet's carried firearm marks its row while the window has no controls yet.
+    const QString colt = QStringLiteral(" Revolver:  Colt Anaconda (.44M)");
+    setCarriedWeapons(w(), { colt }, {});
+    AssignWeapons(w());
+    QVERIFY(!window.built());
+    QVERIFY(window.LstFire[0] == nullptr);
+
+    struct Shown
+    {
+        QString firstFirearm, header, club, labelPicture;
+        QColor cell, markedCell, headerText, ground, caption;
+    } shown;
+    QTimer::singleShot(0, &window, [&] {
+        const QAbstractItemModel *fire = grid(0)->model();
+        const QAbstractItemModel *melee = grid(1)->model();
+        shown.firstFirearm = fire->index(0, 0).data().toString();
+        shown.header = fire->headerData(3, Qt::Horizontal).toString();
+        shown.club = melee->index(1, 0).data().toString();
+        shown.markedCell = fire->index(0, 1).data(Qt::ForegroundRole).value<QBrush>().color();
+        shown.cell = fire->index(1, 1).data(Qt::ForegroundRole).value<QBrush>().color();
+        shown.headerText = melee->headerData(0, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color();
+        shown.ground = melee->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color();
+        shown.caption = window.Label1_24->palette().color(QPalette::WindowText);
+        const QSize picture = window.cmdWeap->palette().brush(QPalette::Window).texture().size();
+        shown.labelPicture = QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height());
+        click(0, 3, 0);
+        click(1, 2, 1);
+        QTest::mouseClick(window.cmdWeap, Qt::LeftButton);
+    });
+    QTest::mouseClick(cmdWW(w()), Qt::LeftButton);
+    QVERIFY(window.built() && !window.isVisible());
+    QCOMPARE(shown.firstFirearm, colt);
+    QCOMPARE(shown.header, QStringLiteral("Accuracy"));
+    QCOMPARE(shown.club, QStringLiteral(" :  Club"));
+    QCOMPARE(shown.cell, vbColor(kText));
+    QCOMPARE(shown.markedCell, vbColor(kHigh));
+    QCOMPARE(shown.headerText, vbColor(kHigh));
+    QCOMPARE(shown.ground, vbColor(kInput));
+    QCOMPARE(shown.caption, vbColor(kText));
+    QCOMPARE(shown.labelPicture, QStringLiteral("40x30"));
+    QCOMPARE(items(c().cmbW), QStringList({ colt, grid(0)->TextMatrix(3, 0) }));
+    QCOMPARE(items(c().cmbM), QStringList({ QStringLiteral(" :  Club") }));
 }
 
 void TestWeaponWindow::aTypedWeaponNameChoosesIt_data()

@@ -108,6 +108,7 @@ private slots:
     void viewShowsFixedCellsAsHeaders();
     void viewColoursCells();
     void viewHidesColumns();
+    void viewOfAGridKeptElsewhere();
     void pressMakesCellCurrentBeforeMouseDown();
     void doubleClickRaisesDblClickOnce();
     void keyboardMovesCurrentCell();
@@ -464,6 +465,36 @@ void TestGrid::viewColoursCells()
         QColor(0x26, 0x2D, 0x9D));
     v.setBackColorBkg(0x112233);
     QCOMPARE(v.palette().color(QPalette::Base), QColor(0x33, 0x22, 0x11));
+}
+
+void TestGrid::viewOfAGridKeptElsewhere()
+{
+    // What the grid was given before it had a view shows when the view comes.
+    GridModel kept;
+    run(kept, "cols 3; fixedcols 0; rows 1; width 1 0; add a\tb\tc; add d\te\tf; row 2; col 2");
+    kept.setForeColor(0x0000FF);
+    kept.setRedraw(false);
+    int entered = 0;
+    {
+        GridView v(kept);
+        QCOMPARE(&v.grid(), &kept);
+        QAbstractItemModel *m = v.model();
+        QCOMPARE(m->rowCount(), 2);
+        QCOMPARE(m->data(m->index(1, 0)).toString(), QString("d"));
+        QCOMPARE(m->data(m->index(0, 2), Qt::ForegroundRole).value<QBrush>().color(), QColor(0xFF, 0, 0));
+        QVERIFY(v.isColumnHidden(1));
+        QCOMPARE(v.currentIndex(), m->index(1, 2));
+        QVERIFY(!v.updatesEnabled());
+        connect(&v, &GridView::EnterCell, [&entered] { ++entered; });
+        v.setRow(1);
+        QCOMPARE(entered, 1);
+        QCOMPARE(v.currentIndex(), m->index(0, 2));
+    }
+    // The view went; the grid is the caller's and keeps working.
+    run(kept, "add g\th\ti; row 3");
+    QCOMPARE(kept.TextMatrix(3, 1), QString("h"));
+    QCOMPARE(kept.Row(), 3);
+    QCOMPARE(entered, 1);
 }
 
 void TestGrid::viewHidesColumns()
