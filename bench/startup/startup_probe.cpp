@@ -11,7 +11,7 @@
 
 int main(int argc, char **argv)
 {
-    const auto app = vantry::makeApplication(argc, argv);
+    const vantry::Application app(argc, argv);
     vantry::setProgramFolderOverride(QStringLiteral(VANTRY_PROGRAM_DIR));
     vantry::Program program;
     program.endProgram = [] { };

@@ -14,7 +14,7 @@ int main(int argc, char **argv)
 {
     QElapsedTimer clock;
     clock.start();
-    const auto app = vantry::makeApplication(argc, argv);
+    const vantry::Application app(argc, argv);
     const qint64 appReady = clock.nsecsElapsed();
     vantry::Program program;
     program.endProgram = [] { };

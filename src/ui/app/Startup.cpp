@@ -7,10 +7,10 @@
 #include "ui/platform/Services.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 
 #include <fontconfig/fontconfig.h>
 
-#include <thread>
 
 namespace vantry {
 
@@ -24,26 +24,39 @@ void Main(Program &program)
     DoEvents();
 }
 
-std::unique_ptr<QApplication> makeApplication(int &argc, char **argv)
+Application::Application(int &argc, char **argv)
+    : m_fonts([made = m_made.get_future()]() mutable {
+        FcInit();
+        if (made.get())
+            QFontDatabase::families();
+    })
 {
-    // The font configuration is read once per run, when the first text is measured or drawn: read
-    // it now, while the application connects to the display, so the first text finds it ready.
-    std::jthread fontConfiguration([] { FcInit(); });
     static const char kNoGlib[] = "QT_NO_GLIB";
     const bool chosenByUser = qEnvironmentVariableIsSet(kNoGlib);
     if (!chosenByUser)
         qputenv(kNoGlib, "1");
-    auto app = std::make_unique<QApplication>(argc, argv);
+    try {
+        m_app = std::make_unique<QApplication>(argc, argv);
+    } catch (...) {
+        m_made.set_value(false);
+        throw;
+    }
+    m_made.set_value(true);
     if (!chosenByUser)
         qunsetenv(kNoGlib);
     QApplication::setApplicationName(QStringLiteral("Ombrel's Vantry"));
     QApplication::setFont(designFont(QStringLiteral("DejaVu Sans"), 7.5));
-    return app;
+}
+
+Application::~Application()
+{
+    // The font lookup ends before the application object goes.
+    m_fonts.join();
 }
 
 int runProgram(int argc, char **argv)
 {
-    const std::unique_ptr<QApplication> app = makeApplication(argc, argv);
+    const Application app(argc, argv);
     Program program;
     program.commandLine = QApplication::arguments().mid(1);
     Main(program);

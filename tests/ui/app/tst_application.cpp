@@ -29,7 +29,7 @@ private slots:
 int main(int argc, char **argv)
 {
     qunsetenv("QT_NO_GLIB");
-    const auto app = vantry::makeApplication(argc, argv);
+    const vantry::Application app(argc, argv);
     tst_Application test;
     return QTest::qExec(&test, argc, argv);
 }
