@@ -4,6 +4,8 @@
 #include "ui/app/frmMain.h"
 #include "ui/app/frmSplash.h"
 #include "ui/platform/Fonts.h"
+#include "ui/platform/Pictures.h"
+#include "ui/platform/ProgramFolder.h"
 #include "ui/platform/Services.h"
 
 #include <QApplication>
@@ -16,6 +18,9 @@ namespace vantry {
 
 void Main(Program &program)
 {
+    // The pictures the main window's Load takes, read while the splash shows and the window is built.
+    readPictureAhead(programFile(QStringLiteral("background.jpg")));
+    readPictureAhead(programFile(QStringLiteral("Vantry.sys")));
     program.M.RollCounter = 0;
     program.splash().show();
     DoEvents();
