@@ -79,6 +79,10 @@ qint32 fromColor(const QColor &c)
 
 void setForeColor(QWidget *w, qint32 value)
 {
+    if (auto *own = dynamic_cast<OwnForeColor *>(w)) {
+        own->setOwnForeColor(value);
+        return;
+    }
     QPalette p = w->palette();
     const QColor c = vbColor(value);
     p.setColor(QPalette::WindowText, c);
@@ -102,6 +106,9 @@ void setBackColor(QWidget *w, qint32 value)
 
 qint32 foreColor(const QWidget *w)
 {
+    if (const auto *own = dynamic_cast<const OwnForeColor *>(w))
+        if (const std::optional<qint32> value = own->ownForeColor())
+            return *value;
     const QVariant stored = w->property("vbForeColor");
     if (stored.isValid())
         return stored.toInt();

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <optional>
+
 namespace vantry {
 
 // The system colours the program's windows use.
@@ -30,6 +32,17 @@ void applyDesignPalette();
 
 QColor vbColor(qint32 value);
 qint32 fromColor(const QColor &c);
+
+// A control that paints its own fore colour keeps the stored value itself; setForeColor and
+// foreColor go to it instead of the palette and the widget's property.
+class OwnForeColor
+{
+public:
+    virtual ~OwnForeColor() = default;
+    virtual void setOwnForeColor(qint32 value) = 0;
+    // Empty until a colour is given.
+    virtual std::optional<qint32> ownForeColor() const = 0;
+};
 
 void setForeColor(QWidget *w, qint32 value);
 void setBackColor(QWidget *w, qint32 value);

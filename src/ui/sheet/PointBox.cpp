@@ -11,11 +11,19 @@ PointBox::PointBox(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void PointBox::setOwnForeColor(qint32 value)
+{
+    if (m_foreColor == value)
+        return;
+    m_foreColor = value;
+    update();
+}
+
 void PointBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     const QRect r = rect().adjusted(0, 0, -1, -1);
-    const QColor colour = palette().color(QPalette::WindowText);
+    const QColor colour = m_foreColor ? vbColor(*m_foreColor) : palette().color(QPalette::WindowText);
     p.fillRect(r, colour);
     p.setPen(colour.darker(250));
     p.drawRect(r);

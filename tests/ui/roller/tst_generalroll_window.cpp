@@ -218,6 +218,10 @@ private slots:
             QVERIFY2(t.spentBox(t.s().Check4[size_t(i)]), qPrintable(QString::number(i)));
         QVERIFY(!t.spentBox(t.s().Check4[15]));
         QVERIFY(!t.spentBox(t.s().Check4[kBloodColourBox]));
+        // On screen, inside the edge and clear of a tick: a spent box is black, an unspent one red.
+        auto inside = [](QWidget *box) { return box->grab().toImage().pixelColor(2, 2); };
+        QCOMPARE(inside(t.s().Check4[8]), QColor(Qt::black));
+        QCOMPARE(inside(t.s().Check4[7]), QColor(0xFF, 0, 0));
         // The spend applies to one roll; the rescoring refilled the list of points.
         QCOMPARE(t.r().cmbBP->currentIndex(), -1);
         QCOMPARE(t.r().cmbBP1->currentIndex(), -1);
