@@ -1,6 +1,7 @@
 // The benchmark window: the character's weighted dots against the benchmark of its age level, the
 // level's name and the colour band of the score, beside the listing of all age levels. It is
-// loaded at start-up, shown modally from the Options menu and only hidden when closed.
+// loaded at start-up, builds its controls when first shown, is shown modally from the Options menu
+// and only hidden when closed.
 #pragma once
 
 #include <QDialog>

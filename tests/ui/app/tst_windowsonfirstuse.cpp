@@ -118,14 +118,15 @@ struct Seen
 };
 
 // Starts a program with a background, stored colours and the path files, opens the golden sheet
-// (three path levels) from the File menu, and shows a window as the user does, noting what it
-// shows. With early, the window is built before start-up gives it anything.
+// (three path levels) from the File menu, with blank then File > New, and shows a window as the
+// user does, noting what it shows. With early, the window is built before start-up gives it
+// anything.
 class Run
 {
 public:
     enum Window { Thaumaturgy, Necromancy, Benchmark };
 
-    static Seen shown(Window which, bool early)
+    static Seen shown(Window which, bool blank, bool early)
     {
         ProgramFixture f;
         f.writeProgramFile(QStringLiteral("background.jpg"), jpeg(60, 40));
@@ -149,6 +150,8 @@ public:
 
         f.dialog->choose(QDir(f.programFolder()).filePath(QStringLiteral("anne.chr")));
         w.files.mnuOpen->trigger();
+        if (blank)
+            w.files.mnuBlank->trigger();
         Seen seen;
         for (int i = 0; i < w.roller.cmbAct->count(); ++i)
             if (w.roller.cmbAct->itemText(i).startsWith(QLatin1String("Thaum"))
@@ -191,23 +194,27 @@ private slots:
     void shownByTheUserAsIfBuiltAtStartUp_data()
     {
         QTest::addColumn<int>("which");
-        QTest::newRow("Thaumaturgy Info") << int(Run::Thaumaturgy);
-        QTest::newRow("Necromancy Info") << int(Run::Necromancy);
-        QTest::newRow("Options > Benchmark") << int(Run::Benchmark);
+        QTest::addColumn<bool>("blank"); // File > New after the sheet
+        QTest::newRow("Thaumaturgy Info") << int(Run::Thaumaturgy) << false;
+        QTest::newRow("Necromancy Info") << int(Run::Necromancy) << false;
+        QTest::newRow("Options > Benchmark") << int(Run::Benchmark) << false;
+        QTest::newRow("Thaumaturgy Info, blank sheet") << int(Run::Thaumaturgy) << true;
+        QTest::newRow("Options > Benchmark, blank sheet") << int(Run::Benchmark) << true;
     }
 
     void shownByTheUserAsIfBuiltAtStartUp()
     {
         QFETCH(int, which);
-        const Seen built = Run::shown(Run::Window(which), true);
+        QFETCH(bool, blank);
+        const Seen built = Run::shown(Run::Window(which), blank, true);
         if (QTest::currentTestFailed())
             return;
-        const Seen later = Run::shown(Run::Window(which), false);
+        const Seen later = Run::shown(Run::Window(which), blank, false);
         if (QTest::currentTestFailed())
             return;
         // The sheet's levels list their powers and rituals whether the windows are built or not.
-        QVERIFY(built.actions.contains(QStringLiteral("Thaum Path-Way0 3: P0-3")));
-        QVERIFY(built.actions.contains(QStringLiteral("Necromancy Path of Way1 2: P1-2")));
+        QCOMPARE(built.actions.contains(QStringLiteral("Thaum Path-Way0 3: P0-3")), !blank);
+        QCOMPARE(built.actions.contains(QStringLiteral("Necromancy Path of Way1 2: P1-2")), !blank);
         QCOMPARE(later.actions, built.actions);
         QCOMPARE(later.controls, built.controls);
         QVERIFY(!built.face.isNull());
