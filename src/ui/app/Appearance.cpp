@@ -148,15 +148,15 @@ void frmMain::ApplyBackground()
     giveWindowPicture(&P.specialty(), picture);
     giveWindowPicture(client, picture);
     P.combatWindow().setBackgroundPicture(picture);
-    giveWindowPicture(&P.bench(), picture);
+    giveWindowPicture(&P.benchWindow(), picture);
     givePanelPicture(combat.Frame5, scaled);
     givePanelPicture(sheet.frT[ImagePage], scaled);
     for (int page : { BackgroundsPage, DisciplinesPage, MeritsFlawsPage, DemographicsPage, AttributesPage, NotesPage })
         givePanelPicture(sheet.frT[size_t(page)], scaled);
     P.htmlWindow().setBackgroundPicture(picture);
     P.helpWindow().setBackgroundPicture(picture);
-    P.thaum().setBackgroundPicture(picture);
-    P.necro().setBackgroundPicture(picture);
+    P.thaumWindow().setBackgroundPicture(picture);
+    P.necroWindow().setBackgroundPicture(picture);
     givePanelPicture(combat.Frame10, scaled);
     givePanelPicture(combat.fraCombat, scaled);
     giveWindowPicture(&P.weapWindow(), picture);
@@ -219,7 +219,7 @@ void frmMain::Colors(int index)
         foreColor(sheet.Label5, c);
         for (QLabel *label : P.specialty().findChildren<QLabel *>())
             foreColor(label, c);
-        P.thaum().applyTextColor(c);
+        P.thaumWindow().applyTextColor(c);
         for (int i = 0; i <= 44; ++i) {
             foreColor(sheet.Label1[size_t(i)], c);
             if (i <= 38)
@@ -245,8 +245,8 @@ void frmMain::Colors(int index)
         foreColor(combat.Text3, c);
         foreColor(combat.cmbW, c);
         foreColor(combat.cmbM, c);
-        P.thaum().applyHighlightColor(c);
-        P.necro().applyHighlightColor(c);
+        P.thaumWindow().applyHighlightColor(c);
+        P.necroWindow().applyHighlightColor(c);
         for (QComboBox *level : sheet.Combo1)
             foreColor(level, c);
         foreColor(roller.cmbBP1, c);
@@ -268,8 +268,8 @@ void frmMain::Colors(int index)
         for (QLineEdit *name : sheet.Txtm)
             backColor(name, c);
         backColor(combat.Text3, c);
-        P.thaum().applyInputBackground(c);
-        P.necro().applyInputBackground(c);
+        P.thaumWindow().applyInputBackground(c);
+        P.necroWindow().applyInputBackground(c);
         backColor(combat.cmbW, c);
         backColor(combat.cmbM, c);
         backColor(roller.cmbBP1, c);

@@ -86,9 +86,12 @@ frmCombat &Program::combat() { return loadBuilt(m_combat, *this); }
 frmCombat &Program::combatWindow() { return load(m_combat, *this); }
 frmWeap &Program::weap() { return loadBuilt(m_weap, *this); }
 frmWeap &Program::weapWindow() { return load(m_weap, *this); }
-frmThaum &Program::thaum() { return load(m_thaum, *this); }
-frmNecro &Program::necro() { return load(m_necro, *this); }
-frmBench &Program::bench() { return load(m_bench, *this); }
+frmThaum &Program::thaum() { return loadBuilt(m_thaum, *this); }
+frmThaum &Program::thaumWindow() { return load(m_thaum, *this); }
+frmNecro &Program::necro() { return loadBuilt(m_necro, *this); }
+frmNecro &Program::necroWindow() { return load(m_necro, *this); }
+frmBench &Program::bench() { return loadBuilt(m_bench, *this); }
+frmBench &Program::benchWindow() { return load(m_bench, *this); }
 frmSpec &Program::specialty() { return load(m_spec, *this); }
 frmHTML &Program::html() { return loadBuilt(m_html, *this); }
 frmHTML &Program::htmlWindow() { return load(m_html, *this); }

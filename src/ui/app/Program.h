@@ -55,6 +55,12 @@ public:
     frmThaum &thaum();
     frmNecro &necro();
     frmBench &bench();
+    // The discipline windows and the benchmark window loaded, their controls built only when first
+    // shown or used: what start-up and the sheet give them meanwhile (places, levels, texts,
+    // colours, picture) is kept for them.
+    frmThaum &thaumWindow();
+    frmNecro &necroWindow();
+    frmBench &benchWindow();
     frmSpec &specialty();
     frmHTML &html();
     // The HTML settings window and the help window loaded, their controls built only when first

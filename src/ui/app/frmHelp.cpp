@@ -45,6 +45,9 @@ void frmHelp::build()
 {
     if (Text1)
         return;
+    // The picture given meanwhile is scaled to the window now.
+    if (!m_background.isNull())
+        giveBackground();
     Text1 = new QPlainTextEdit(this);
     setTwipsGeometry(Text1, kTextLeft, kTextTop, kTextWidth, kTextHeight);
     Text1->setFont(designFont(QStringLiteral("Verdana"), 8.4));
@@ -75,8 +78,14 @@ void frmHelp::setBackgroundPicture(const QPixmap &picture)
     if (picture.isNull())
         return;
     m_background = picture;
+    if (Text1)
+        giveBackground();
+}
+
+void frmHelp::giveBackground()
+{
     QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(picture.scaled(size())));
+    pal.setBrush(QPalette::Window, QBrush(m_background.scaled(size())));
     setPalette(pal);
     setAutoFillBackground(true);
 }
@@ -124,7 +133,7 @@ void frmHelp::fitText()
     cmdOK->move(cmdOK->x(), cmdOK->y() + grow);
     resize(width(), twips(kHeight) + grow);
     if (!m_background.isNull())
-        setBackgroundPicture(m_background);
+        giveBackground();
 }
 
 void frmHelp::cmdOK_Click()

@@ -24,11 +24,12 @@ public:
     QPlainTextEdit *Text1 = nullptr;
     QPushButton *cmdOK = nullptr;
     void cmdOK_Click();
-    // The window's background: the main window's picture, scaled to the window.
+    // The window's background: the main window's picture, scaled to the window once it is built.
     void setBackgroundPicture(const QPixmap &picture);
 
 private:
     void fitText();
+    void giveBackground();
 
     Program &P;
     QPixmap m_background; // as given, scaled again whenever the window grows or shrinks

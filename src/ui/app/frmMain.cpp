@@ -246,8 +246,8 @@ void frmMain::Form_Resize()
         if (P.isLoaded(&P.weapWindow()))
             P.weapWindow().hide();
         P.combatWindow().hide();
-        P.necro().hide();
-        P.thaum().hide();
+        P.necroWindow().hide();
+        P.thaumWindow().hide();
         return;
     }
     focusActionList();

@@ -30,6 +30,7 @@ constexpr int kHeightTwips = 5100;
 constexpr qint32 kRed = 0x0000FF;
 constexpr qint32 kLevelBoxGrey = 0xC0C0C0;
 const QLatin1String kClickToRoll("Click to Roll it...");
+constexpr int kLevelBoxLength = 32767; // what a level box holds at most
 
 // Where a path block or the ritual block stands, in twips: Thaumaturgy's five paths and its rituals
 // in two rows of three; Necromancy's three paths in the first row, its rituals below the first.
@@ -60,6 +61,7 @@ DisciplineWindow::DisciplineWindow(
     , P(program)
     , m_discipline(d)
     , m_widthTwips(widthTwips)
+    , m_headings(headings)
 {
     setWindowTitle(title);
     setModal(true);
@@ -67,11 +69,46 @@ DisciplineWindow::DisciplineWindow(
     setBackColor(this, kBlack);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
     m_levels.assign(size_t(layout().paths), 0);
-    build(headings);
+    m_levelTexts.assign(size_t(layout().paths), QString());
 }
 
-void DisciplineWindow::build(const QStringList &headings)
+void DisciplineWindow::build()
 {
+    if (m_built)
+        return;
+    buildControls();
+    // What was set before: the level boxes' texts with the powers they show and the ritual list
+    // as it was left, then the colours in the order they were given.
+    for (int p = 0; p < layout().paths; ++p) {
+        {
+            const QSignalBlocker quiet(Text1[size_t(p)]);
+            Text1[size_t(p)]->setText(m_levelTexts[size_t(p)]);
+        }
+        fillPowers(p, m_levels[size_t(p)]);
+    }
+    const std::span<PathTableRow> rows = table();
+    for (int r : m_ritualRows) {
+        auto *item = new QListWidgetItem(rows[size_t(r)].field[1]);
+        item->setData(Qt::UserRole, r);
+        List1->addItem(item);
+    }
+    m_levelTexts.clear();
+    m_ritualRows.clear();
+    m_built = true;
+    for (const auto &[index, color] : m_colors)
+        giveColor(index, color);
+}
+
+void DisciplineWindow::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
+}
+
+void DisciplineWindow::buildControls()
+{
+    const QStringList &headings = m_headings;
     const PathLayout &l = layout();
     const qint32 highlight = kDesignColors[1];
     for (int p = 0; p < l.paths; ++p) {
@@ -152,7 +189,7 @@ void DisciplineWindow::build(const QStringList &headings)
         power->clear();
 }
 
-std::span<PathTableRow> DisciplineWindow::table()
+std::span<PathTableRow> DisciplineWindow::table() const
 {
     if (m_discipline == PathDiscipline::Thaumaturgy)
         return P.M.ThaumTable;
@@ -268,20 +305,45 @@ void DisciplineWindow::List1_Click()
 
 QString DisciplineWindow::levelText(int path) const
 {
-    if (path < 0 || path >= int(Text1.size()))
+    if (path < 0 || path >= layout().paths)
         return QString();
+    if (!m_built)
+        return m_levelTexts[size_t(path)];
     return Text1[size_t(path)]->text();
 }
 
 void DisciplineWindow::setLevelText(int path, const QString &text)
 {
-    if (path < 0 || path >= int(Text1.size()))
+    if (path < 0 || path >= layout().paths)
         return;
-    Text1[size_t(path)]->setText(text);
+    if (m_built) {
+        Text1[size_t(path)]->setText(text);
+        return;
+    }
+    // As the box takes a text: cut to its longest, and a change only when the text differs.
+    const QString kept = text.left(kLevelBoxLength);
+    if (kept == m_levelTexts[size_t(path)])
+        return;
+    m_levelTexts[size_t(path)] = kept;
+    levelChanged(path);
+}
+
+void DisciplineWindow::levelChanged(int path)
+{
+    m_levels[size_t(path)] = qint16(pathLevel(m_levelTexts[size_t(path)]));
+    if (path == kPrimaryPath)
+        m_ritualRows = listedRitualRows(m_discipline, table(), m_levelTexts[size_t(path)]);
+    LoadActions(P);
 }
 
 void DisciplineWindow::blankLevels()
 {
+    if (!m_built) {
+        for (int p = 0; p < layout().paths; ++p)
+            setLevelText(p, QString());
+        m_ritualRows.clear();
+        return;
+    }
     for (QLineEdit *box : Text1)
         box->clear();
     for (QLabel *power : Label2)
@@ -294,6 +356,18 @@ void DisciplineWindow::blankLevels()
 ShownPowers DisciplineWindow::shownPowers() const
 {
     ShownPowers shown;
+    if (!m_built) {
+        // What the power labels would show: path p's rows 1 to its level, those with a name.
+        const std::span<const PathTableRow> rows = table();
+        for (int p = 0; p < layout().paths; ++p)
+            for (int k = 1; k <= m_levels[size_t(p)]; ++k) {
+                const int row = p * kPathLevels + k;
+                if (!trimBlanks(rows[size_t(row)].field[1]).isEmpty())
+                    shown.powerRows.push_back(row);
+            }
+        shown.ritualRows = m_ritualRows;
+        return shown;
+    }
     for (int j = 0; j < int(Label2.size()); ++j) {
         if (!trimBlanks(Label2[size_t(j)]->text()).isEmpty())
             shown.powerRows.push_back(powerRowOfLabel(j));
@@ -314,15 +388,32 @@ qint32 DisciplineWindow::highlightColor() const
 
 void DisciplineWindow::applyHighlightColor(qint32 color)
 {
-    setForeColor(Label1[InfoLabel], color);
-    setForeColor(List1, color);
-    for (QLabel *power : Label2)
-        setForeColor(power, color);
+    applyColor(1, color);
 }
 
 void DisciplineWindow::applyInputBackground(qint32 color)
 {
-    setBackColor(List1, color);
+    applyColor(2, color);
+}
+
+void DisciplineWindow::applyColor(int index, qint32 color)
+{
+    std::erase_if(m_colors, [index](const auto &given) { return given.first == index; });
+    m_colors.emplace_back(index, color);
+    if (m_built)
+        giveColor(index, color);
+}
+
+void DisciplineWindow::giveColor(int index, qint32 color)
+{
+    if (index == 1) {
+        setForeColor(Label1[InfoLabel], color);
+        setForeColor(List1, color);
+        for (QLabel *power : Label2)
+            setForeColor(power, color);
+    } else if (index == 2) {
+        setBackColor(List1, color);
+    }
 }
 
 void DisciplineWindow::setBackgroundPicture(const QPixmap &picture)

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -50,15 +51,22 @@ public:
     void Label2_MouseUp(int index);
     void List1_Click();
 
+    // Builds the window's controls, once; the program does it when the window is first shown or
+    // used. The levels, colours and picture given before are given to them then.
+    void build();
+    bool built() const { return m_built; }
+    void setVisible(bool visible) override; // shown, the window has its controls
+
     // The sheet's side: a path's level text (what the sheet file stores), set from code as a sheet
     // open does (its change handler runs), and the blank sheet's step for this window: every level
     // box emptied (each running its change handler), then the power labels, the info text and the
-    // ritual list. Out-of-range paths are ignored.
+    // ritual list. Out-of-range paths are ignored. Before the controls are built the window keeps
+    // the texts and what they show itself.
     QString levelText(int path) const;
     void setLevelText(int path, const QString &text);
     void blankLevels();
 
-    // The shown powers' and listed rituals' rows, for the action list.
+    // The shown powers' and listed rituals' rows, for the action list, built or not.
     ShownPowers shownPowers() const;
 
     // The appearance's side (the stored colours and the background picture).
@@ -67,18 +75,24 @@ public:
     void setBackgroundPicture(const QPixmap &picture);
 
 protected:
+    // A stored colour given to the window's controls: 0 the text colour, 1 the highlight colour,
+    // 2 the input background. Kept, in the order last given, until the controls are built.
+    void applyColor(int index, qint32 color);
+    virtual void giveColor(int index, qint32 color);
+
     DisciplineWindow(
         Program &program, PathDiscipline d, const QString &title, const QStringList &headings, int widthTwips);
     // The window's data file from the program folder into its table.
     void readTable(const QString &fileName);
-    std::span<PathTableRow> table();
+    std::span<PathTableRow> table() const;
     void reject() override; // Escape and closing act as OK: hidden, the focus on the action list
     void paintEvent(QPaintEvent *e) override;
 
     Program &P;
 
 private:
-    void build(const QStringList &headings);
+    void buildControls();
+    void levelChanged(int path); // the change handler's work on the kept values
     void blankPowers(int path);
     void fillPowers(int path, int level);
     void refillRituals();
@@ -86,8 +100,14 @@ private:
 
     PathDiscipline m_discipline;
     int m_widthTwips;
+    QStringList m_headings;
     std::vector<qint16> m_levels; // the entered levels, kept by the level handlers
+    // Until the controls are built: the level boxes' texts and the rows the ritual list holds.
+    std::vector<QString> m_levelTexts;
+    std::vector<int> m_ritualRows;
+    std::vector<std::pair<int, qint32>> m_colors; // the colours given, in the order last given
     QPixmap m_background;
+    bool m_built = false;
 };
 
 } // namespace vantry

@@ -24,6 +24,15 @@ void frmThaum::GetThaum()
 
 void frmThaum::applyTextColor(qint32 color)
 {
+    applyColor(0, color);
+}
+
+void frmThaum::giveColor(int index, qint32 color)
+{
+    if (index != 0) {
+        DisciplineWindow::giveColor(index, color);
+        return;
+    }
     for (QLabel *label : findChildren<QLabel *>())
         setForeColor(label, color);
     for (QLabel *power : Label2)

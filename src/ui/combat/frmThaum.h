@@ -19,6 +19,9 @@ public:
     void GetThaum();
     // The stored text colour: every label of the window, then the power labels.
     void applyTextColor(qint32 color);
+
+protected:
+    void giveColor(int index, qint32 color) override;
 };
 
 } // namespace vantry

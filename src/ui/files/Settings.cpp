@@ -79,11 +79,11 @@ void frmMain::ReadSettings()
         case 1:
             return P.weapWindow();
         case 2:
-            return P.thaum();
+            return P.thaumWindow();
         case 3:
             return P.combatWindow();
         default:
-            return P.necro();
+            return P.necroWindow();
         }
     };
     for (int k = 0; k < 10; ++k) {
@@ -154,7 +154,7 @@ void frmMain::SaveSettings()
     Settings s;
     s.drive = files.drvlist;
     s.folder = files.Dirlist;
-    const QWidget *windows[5] = { this, &P.weapWindow(), &P.thaum(), &P.combatWindow(), &P.necro() };
+    const QWidget *windows[5] = { this, &P.weapWindow(), &P.thaumWindow(), &P.combatWindow(), &P.necroWindow() };
     for (int i = 0; i < 5; ++i) {
         s.windowEdges[size_t(2 * i)] = toTwips(windows[i]->x());
         s.windowEdges[size_t(2 * i + 1)] = toTwips(windows[i]->y());

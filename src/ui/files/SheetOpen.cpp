@@ -242,11 +242,11 @@ bool FilesPart::applySheet(const ChrReadResult &read)
             const ActionListHold hold(w.P);
             for (int i = 0; i < int(c.thaumLevels.size()); ++i) {
                 if (!c.thaumLevels[size_t(i)].isEmpty())
-                    w.P.thaum().setLevelText(i, c.thaumLevels[size_t(i)]);
+                    w.P.thaumWindow().setLevelText(i, c.thaumLevels[size_t(i)]);
             }
             for (int i = 0; i < int(c.necroLevels.size()); ++i) {
                 if (!c.necroLevels[size_t(i)].isEmpty())
-                    w.P.necro().setLevelText(i, c.necroLevels[size_t(i)]);
+                    w.P.necroWindow().setLevelText(i, c.necroLevels[size_t(i)]);
             }
         }
         if (read.firearmChosen)

@@ -107,6 +107,9 @@ void frmCombat::build()
 {
     if (built())
         return;
+    // The picture given meanwhile is scaled to the window now.
+    if (m_backgroundGiven)
+        giveBackground();
     buildGrid();
 
     lbl[kLastRollCaption] = new QLabel(QStringLiteral("Last Roll:"), this);
@@ -269,12 +272,20 @@ void frmCombat::buildStatsPanel()
 
 void frmCombat::setBackgroundPicture(const QPixmap &picture)
 {
-    QPalette pal = palette();
-    pal.setBrush(QPalette::Window, picture.isNull() ? QBrush(vbColor(kBlack)) : QBrush(picture.scaled(size())));
-    setPalette(pal);
     m_background = picture;
-    if (built())
+    m_backgroundGiven = true;
+    if (built()) {
+        giveBackground();
         Image1->setPixmap(picture);
+    }
+}
+
+void frmCombat::giveBackground()
+{
+    QPalette pal = palette();
+    pal.setBrush(
+        QPalette::Window, m_background.isNull() ? QBrush(vbColor(kBlack)) : QBrush(m_background.scaled(size())));
+    setPalette(pal);
 }
 
 void frmCombat::applyColor(int index, qint32 color)

@@ -98,9 +98,11 @@ private:
     void placeClearButtons();
 
     void giveColor(int index, qint32 color);
+    void giveBackground(); // the window's own: the picture scaled to it, or black without one
 
     Program &P;
     QPixmap m_background;
+    bool m_backgroundGiven = false;
     std::vector<std::pair<int, qint32>> m_colors; // the colours given, in the order last given
     // While the load lays out the grid and DropRolls fills it, the cells they pass show nothing.
     bool m_quiet = false;

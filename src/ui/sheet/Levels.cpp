@@ -10,7 +10,7 @@ namespace vantry {
 
 void frmMain::BuildLevels()
 {
-    frmBench::setBoxText(P.bench().Text5, levelListing());
+    P.benchWindow().setListing(levelListing());
     sheet.buildMenu(mnuOptions);
 }
 

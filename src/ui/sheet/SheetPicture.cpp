@@ -200,8 +200,8 @@ void frmMain::Command9_Click(const ChrSheet *next)
     // power labels, the info label and the ritual list.
     {
         const ActionListHold hold(P);
-        P.thaum().blankLevels();
-        P.necro().blankLevels();
+        P.thaumWindow().blankLevels();
+        P.necroWindow().blankLevels();
     }
     SettingValues = 0;
 
@@ -225,9 +225,9 @@ void frmMain::Command9_Click(const ChrSheet *next)
     unmarkWeaponGrids(*this);
 
     // The benchmark summary Text4 keeps the former character until the next rescoring.
-    frmBench &bench = P.bench();
-    setBackColor(bench.picTw, kBlack);
-    bench.Twink->clear();
+    frmBench &bench = P.benchWindow();
+    bench.setBandColor(kBlack);
+    bench.setLevelName(QString());
 
     s.cmbClan->setCurrentIndex(-1);
     s.TxtHst->clear();

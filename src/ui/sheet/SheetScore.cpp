@@ -36,10 +36,10 @@ void SheetPart::ScoreSheet()
     M.TotalPoints = s.TotalPoints;
     if (s.rated) {
         M.BenchPoints = s.BenchPoints;
-        frmBench &bench = w.P.bench();
-        frmBench::setBoxText(bench.Text4, s.summary);
-        bench.Twink->setText(s.levelName);
-        setBackColor(bench.picTw, s.bandColor);
+        frmBench &bench = w.P.benchWindow();
+        bench.setSummary(s.summary);
+        bench.setLevelName(s.levelName);
+        bench.setBandColor(s.bandColor);
     }
 
     ShowWillpower();

@@ -61,7 +61,12 @@ frmBench::frmBench(Program &program, QWidget *parent)
     setModal(true);
     setFixedSize(twips(6960), twips(4068));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
+}
 
+void frmBench::build()
+{
+    if (built())
+        return;
     Text5 = new QPlainTextEdit(this);
     Text5->setObjectName(QStringLiteral("Text5"));
     setTwipsGeometry(Text5, 90, 90, 4200, 3240);
@@ -103,8 +108,61 @@ frmBench::frmBench(Program &program, QWidget *parent)
     ControlEvents::on(picTw).gotFocus = [this] { picTw_GotFocus(); };
     ControlEvents::on(Text4).gotFocus = [this] { Text4_GotFocus(); };
     ControlEvents::on(Text5).gotFocus = [this] { Text5_GotFocus(); };
+    // What the window was given before its controls were.
+    if (m_listing)
+        setBoxText(Text5, *m_listing);
+    if (m_summary)
+        setBoxText(Text4, *m_summary);
+    if (m_levelName)
+        Twink->setText(*m_levelName);
+    if (m_band)
+        setBackColor(picTw, *m_band);
+    m_listing.reset();
+    m_summary.reset();
+    m_levelName.reset();
+    m_band.reset();
+
     // A text box that the window shows first would otherwise keep the focus.
     cmdClose->setFocus(Qt::OtherFocusReason);
+}
+
+void frmBench::setVisible(bool visible)
+{
+    if (visible)
+        build();
+    QDialog::setVisible(visible);
+}
+
+void frmBench::setListing(const QString &text)
+{
+    if (built())
+        setBoxText(Text5, text);
+    else
+        m_listing = text;
+}
+
+void frmBench::setSummary(const QString &text)
+{
+    if (built())
+        setBoxText(Text4, text);
+    else
+        m_summary = text;
+}
+
+void frmBench::setLevelName(const QString &name)
+{
+    if (built())
+        Twink->setText(name);
+    else
+        m_levelName = name;
+}
+
+void frmBench::setBandColor(qint32 color)
+{
+    if (built())
+        setBackColor(picTw, color);
+    else
+        m_band = color;
 }
 
 void frmBench::cmdClose_Click()

@@ -1,9 +1,12 @@
 // The benchmark window: the character's weighted dots against the benchmark of its age level, the
 // level's name and the colour band of the score, beside the listing of all age levels. It is
-// loaded at start-up, shown modally from the Options menu and only hidden when closed.
+// loaded at start-up, builds its controls when first shown, is shown modally from the Options menu
+// and only hidden when closed.
 #pragma once
 
 #include <QDialog>
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -19,6 +22,12 @@ class frmBench : public QDialog
     Q_OBJECT
 public:
     explicit frmBench(Program &program, QWidget *parent = nullptr);
+
+    // Builds the window's controls, once; the program does it when the window is first shown or
+    // used. What the setters below gave the window before is given to them then.
+    void build();
+    bool built() const { return cmdClose != nullptr; }
+    void setVisible(bool visible) override; // shown, the window has its controls
 
     QPlainTextEdit *Text5 = nullptr; // the age levels
     QPlainTextEdit *Text4 = nullptr; // the score summary
@@ -36,12 +45,22 @@ public:
     static void setBoxText(QPlainTextEdit *box, const QString &text);
     static QString boxText(const QPlainTextEdit *box);
 
+    // What the sheet writes into the window, built or not: the age levels' listing (Text5), the
+    // score summary (Text4), the level's name (Twink) and the score's colour band (picTw).
+    void setListing(const QString &text);
+    void setSummary(const QString &text);
+    void setLevelName(const QString &name);
+    void setBandColor(qint32 color);
+
 protected:
     // Escape, or a close asked by the desktop, closes the window as "Close" does.
     void reject() override;
 
 private:
     Program &P;
+    // Given before the controls are built.
+    std::optional<QString> m_listing, m_summary, m_levelName;
+    std::optional<qint32> m_band;
 };
 
 } // namespace vantry

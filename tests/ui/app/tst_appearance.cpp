@@ -290,7 +290,7 @@ private slots:
         QVERIFY(frmHTML::loaded());
         QVERIFY(f.program->helpIfLoaded());
         frmHTML *html = &f.program->html();
-        QVERIFY(!f.program->helpIfLoaded()->palette().brush(QPalette::Window).texture().isNull());
+        QVERIFY(!f.program->help().palette().brush(QPalette::Window).texture().isNull());
         QCOMPARE(html->palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
         for (QLabel *label : html->Label1)
             QCOMPARE(foreColor(label), kText);

@@ -1,0 +1,260 @@
+// The windows that start-up loads hidden and builds only when they are first shown: shown by the
+// user, each looks and reads as a window built at start-up does, with the colours and the picture of
+// the settings and the values the sheet gave it while it had no controls.
+#include <QTest>
+
+#include "support/TestSupport.h"
+#include "ui/app/frmHelp.h"
+#include "ui/app/frmMain.h"
+#include "ui/combat/frmNecro.h"
+#include "ui/combat/frmThaum.h"
+#include "ui/monitor/MonitorLauncher.h"
+#include "ui/monitor/frmCombat.h"
+#include "ui/sheet/frmBench.h"
+
+#include <QAbstractButton>
+#include <QBuffer>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace vantry;
+using namespace vantry::test;
+
+namespace {
+
+QByteArray jpeg(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixelColor(x, y, QColor(x * 255 / width, y * 255 / height, 90));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+// A settings file with only the three colours (lines 14 to 16).
+QByteArray settingsWithColours()
+{
+    QByteArray out;
+    for (int i = 0; i < 13; ++i)
+        out += "\r\n";
+    for (qint32 c : { 0x112233, 0x3060F0, 0xE0F0FF })
+        out += ' ' + QByteArray::number(c) + " \r\n";
+    return out;
+}
+
+// A path file of the given paths, five powers each, then the rituals.
+QByteArray pathFile(int paths, int firstRitual, int lastRitual)
+{
+    QStringList lines { QStringLiteral("Path,Power,Level,BP,WP,Difficulty,Roll,Effect,Notes") };
+    for (int p = 0; p < paths; ++p)
+        for (int k = 1; k <= 5; ++k)
+            lines << QStringLiteral("Way%1,P%1-%2,%2,1,,6,Wits+Occult,Effect,").arg(p).arg(k);
+    for (int r = firstRitual; r <= lastRitual; ++r)
+        lines << QStringLiteral("Ritual,Rite%1,%2,,,5,,Calls,").arg(r).arg(1 + (r - firstRitual) % 5);
+    return lines.join(QStringLiteral("\r\n")).toLatin1();
+}
+
+QByteArray goldenSheet()
+{
+    QFile f(QStringLiteral(VANTRY_TEST_DATA "/golden.chr"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Every control of a window as the user meets it: kind, place, shown, text and colours.
+QStringList describe(const QWidget *window)
+{
+    auto colours = [](const QWidget *w) {
+        const QPalette &p = w->palette();
+        QStringList c;
+        for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::Base, QPalette::Window })
+            c << p.color(role).name();
+        c << QString::number(p.brush(QPalette::Window).texture().cacheKey() != 0)
+          << w->property("vbForeColor").toString() << w->property("vbBackColor").toString();
+        return c.join(u',');
+    };
+    QStringList out { colours(window) };
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        QString text;
+        if (const auto *l = qobject_cast<const QLabel *>(w))
+            text = l->text();
+        else if (const auto *e = qobject_cast<const QLineEdit *>(w))
+            text = e->text();
+        else if (const auto *b = qobject_cast<const QAbstractButton *>(w))
+            text = b->text();
+        else if (const auto *t = qobject_cast<const QPlainTextEdit *>(w))
+            text = t->toPlainText();
+        else if (const auto *list = qobject_cast<const QListWidget *>(w))
+            for (int i = 0; i < list->count(); ++i)
+                text += list->item(i)->text() + u';';
+        out << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 [%8] %9")
+                   .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(w->x())
+                   .arg(w->y())
+                   .arg(w->width())
+                   .arg(w->height())
+                   .arg(w->isVisibleTo(window))
+                   .arg(text, colours(w));
+    }
+    return out;
+}
+
+struct Seen
+{
+    QStringList actions; // the action list's discipline entries once the sheet is open
+    QStringList controls;
+    QImage face;
+};
+
+// Starts a program with a background, stored colours and the path files, opens the golden sheet
+// (three path levels) from the File menu, with blank then File > New, and shows a window as the
+// user does, noting what it shows. With early, the window is built before start-up gives it
+// anything.
+class Run
+{
+public:
+    enum Window { Thaumaturgy, Necromancy, Benchmark };
+
+    static Seen shown(Window which, bool blank, bool early)
+    {
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("background.jpg"), jpeg(60, 40));
+        f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWithColours());
+        f.writeProgramFile(QStringLiteral("Thaum.csv"), pathFile(5, 26, 36));
+        f.writeProgramFile(QStringLiteral("necro.csv"), pathFile(3, 16, 20));
+        f.writeProgramFile(QStringLiteral("anne.chr"), goldenSheet());
+        Program &P = *f.program;
+        if (early && which != Benchmark) {
+            P.thaum();
+            P.necro();
+        }
+        f.start();
+        frmMain &w = P.main();
+        if (early)
+            P.bench();
+        else if (which == Benchmark)
+            [&] { QVERIFY(!P.benchWindow().built()); }();
+        else
+            [&] { QVERIFY(!P.thaumWindow().built() && !P.necroWindow().built()); }();
+
+        f.dialog->choose(QDir(f.programFolder()).filePath(QStringLiteral("anne.chr")));
+        w.files.mnuOpen->trigger();
+        if (blank)
+            w.files.mnuBlank->trigger();
+        Seen seen;
+        for (int i = 0; i < w.roller.cmbAct->count(); ++i)
+            if (w.roller.cmbAct->itemText(i).startsWith(QLatin1String("Thaum"))
+                || w.roller.cmbAct->itemText(i).startsWith(QLatin1String("Necro")))
+                seen.actions << w.roller.cmbAct->itemText(i);
+
+        QDialog *window = which == Thaumaturgy ? static_cast<QDialog *>(&P.thaumWindow())
+            : which == Necromancy              ? static_cast<QDialog *>(&P.necroWindow())
+                                               : static_cast<QDialog *>(&P.benchWindow());
+        bool wasShown = false;
+        QTimer::singleShot(0, window, [&] {
+            wasShown = window->isVisible();
+            seen.controls = describe(window);
+            seen.face = window->grab().toImage();
+            window->reject();
+        });
+        if (which == Benchmark) {
+            w.mnuOptions->popup(w.mapToGlobal(QPoint(0, 0)));
+            QTest::keyClick(w.mnuOptions, Qt::Key_B);
+        } else {
+            w.sheet.optA[DisciplinesPage]->click();
+            QTest::mouseClick(which == Thaumaturgy ? w.sheet.cmdThaum : w.sheet.cmdNecro, Qt::LeftButton);
+        }
+        [&] { QVERIFY(wasShown); }();
+        return seen;
+    }
+};
+
+bool sameImage(const QImage &a, const QImage &b)
+{
+    return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class tst_WindowsOnFirstUse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void shownByTheUserAsIfBuiltAtStartUp_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::addColumn<bool>("blank"); // File > New after the sheet
+        QTest::newRow("Thaumaturgy Info") << int(Run::Thaumaturgy) << false;
+        QTest::newRow("Necromancy Info") << int(Run::Necromancy) << false;
+        QTest::newRow("Options > Benchmark") << int(Run::Benchmark) << false;
+        QTest::newRow("Thaumaturgy Info, blank sheet") << int(Run::Thaumaturgy) << true;
+        QTest::newRow("Options > Benchmark, blank sheet") << int(Run::Benchmark) << true;
+    }
+
+    void shownByTheUserAsIfBuiltAtStartUp()
+    {
+        QFETCH(int, which);
+        QFETCH(bool, blank);
+        const Seen built = Run::shown(Run::Window(which), blank, true);
+        if (QTest::currentTestFailed())
+            return;
+        const Seen later = Run::shown(Run::Window(which), blank, false);
+        if (QTest::currentTestFailed())
+            return;
+        // The sheet's levels list their powers and rituals whether the windows are built or not.
+        QCOMPARE(built.actions.contains(QStringLiteral("Thaum Path-Way0 3: P0-3")), !blank);
+        QCOMPARE(built.actions.contains(QStringLiteral("Necromancy Path of Way1 2: P1-2")), !blank);
+        QCOMPARE(later.actions, built.actions);
+        QCOMPARE(later.controls, built.controls);
+        QVERIFY(!built.face.isNull());
+        QVERIFY(sameImage(later.face, built.face));
+    }
+
+    // The Monitor and the help window take the background scaled to their size when they are
+    // first shown, from the Monitor's button and its "Help".
+    void monitorAndHelpScaleThePictureWhenShown()
+    {
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("background.jpg"), jpeg(60, 40));
+        f.start();
+        Program &P = *f.program;
+        frmMain &w = P.main();
+        const QImage picture = w.backgroundPicture().toImage();
+        QVERIFY(!P.combatWindow().built());
+
+        QTest::mouseClick(cmdMon(w), Qt::LeftButton);
+        frmCombat &monitor = P.combatWindow();
+        QVERIFY(monitor.isVisible());
+        QVERIFY(sameImage(monitor.palette().brush(QPalette::Window).texture().toImage(),
+            QPixmap::fromImage(picture).scaled(monitor.size()).toImage()));
+        QVERIFY(sameImage(monitor.Image1->pixmap().toImage(), picture));
+
+        bool helpShown = false;
+        QTimer::singleShot(0, &monitor, [&] {
+            frmHelp *help = P.helpIfLoaded();
+            helpShown = help && help->isVisible();
+            if (!help)
+                return;
+            QVERIFY(sameImage(help->palette().brush(QPalette::Window).texture().toImage(),
+                QPixmap::fromImage(picture).scaled(help->size()).toImage()));
+            help->cmdOK->click();
+        });
+        QTest::mouseClick(monitor.cmdHelp, Qt::LeftButton);
+        QVERIFY(helpShown);
+        monitor.hide();
+    }
+};
+
+QTEST_MAIN(tst_WindowsOnFirstUse)
+#include "tst_windowsonfirstuse.moc"
