@@ -71,9 +71,12 @@ void refill(QComboBox *list, const QStringList &entries)
 
 // Unticks boxes 0..last and gives them the unspent colour. Only the boxes a roll spent change: a
 // new colour restyles the box, which is slow for a whole track.
-template <std::size_t N> void resetPointBoxes(const std::array<QCheckBox *, N> &boxes, std::size_t last, qint32 unspent)
+template <std::size_t N> void resetPointBoxes(PointBoxes<N> &boxes, std::size_t last, qint32 unspent)
 {
     for (std::size_t i = 0; i <= last && i < N; ++i) {
+        // A box not made yet is unticked in its first colour.
+        if (!boxes.made(i) && boxes.firstColour(i) == unspent)
+            continue;
         boxes[i]->setChecked(false);
         if (foreColor(boxes[i]) != unspent)
             setForeColor(boxes[i], unspent);
@@ -344,8 +347,8 @@ bool FilesPart::commonTail()
     w.roller.LoadDice();
     w.P.specialty().hide();
 
-    resetPointBoxes(s.Check4, 69, foreColor(s.Check4[kBloodColourBox]));
-    resetPointBoxes(s.ChkWPP, 9, foreColor(s.ChkWPP[kWillpowerColourBox]));
+    resetPointBoxes(s.Check4, 69, s.Check4.colour(kBloodColourBox));
+    resetPointBoxes(s.ChkWPP, 9, s.ChkWPP.colour(kWillpowerColourBox));
     s.Label4[WillpowerLeftLabel]->setText(QStringLiteral("WP Left: ") + plainNumber(M.WPLeft));
     s.Label4[BloodLeftLabel]->setText(QStringLiteral("BP Left: ") + plainNumber(M.BPLeft));
 

@@ -32,7 +32,7 @@ namespace {
 constexpr int kLastWillpowerBox = kWillpowerBoxCount - 2;
 constexpr int kLastBloodBox = kBloodBoxesShown - 1;
 
-template <std::size_t N> void markSpent(const std::array<QCheckBox *, N> &boxes, BoxRange range)
+template <std::size_t N> void markSpent(PointBoxes<N> &boxes, BoxRange range)
 {
     for (int i = range.first; i <= range.last && i < int(N); ++i) {
         QCheckBox *box = boxes[size_t(i)];

@@ -34,14 +34,18 @@ QStringList entriesOf(const QComboBox *c)
 }
 
 // Places the boxes a layout moves; the others stay where they are.
-template <std::size_t N> void applyTrack(const std::array<QCheckBox *, N> &boxes, const std::array<TrackBox, N> &track)
+template <std::size_t N> void applyTrack(PointBoxes<N> &boxes, const std::array<TrackBox, N> &track)
 {
     for (std::size_t i = 0; i < N; ++i) {
         const TrackBox &b = track[i];
         if (!b.moved)
             continue;
+        if (!b.visible) {
+            boxes.placeHidden(i, b.rect);
+            continue;
+        }
         setTwipsGeometry(boxes[i], b.rect.left(), b.rect.top(), b.rect.width(), b.rect.height());
-        boxes[i]->setVisible(b.visible);
+        boxes[i]->show();
     }
 }
 

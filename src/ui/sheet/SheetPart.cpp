@@ -279,23 +279,21 @@ void SheetPart::buildTracks(QWidget *client)
     Label5 = label(client, QString(), 1540, 1005, 2850);
     Label4[WillpowerLeftLabel] = label(client, QStringLiteral("WP Left:"), 90, 1365, 1000, 210);
     Label4[BloodLeftLabel] = label(client, QStringLiteral("BP  Left:"), 90, 1575, 1000, 210);
-    auto trackBox = [client](double left, double top, double width) {
+    // Every box starts at box 0's place; only box 0 shows until a track is laid out.
+    auto trackBox = [client](const QRect &zero, qint32 colour, std::size_t i) -> QCheckBox * {
         auto *b = new PointBox(client);
-        setTwipsGeometry(b, left, top, width, 210);
+        setTwipsGeometry(b, zero.left(), zero.top(), zero.width(), zero.height());
+        setForeColor(b, colour);
+        if (i > 0)
+            b->hide();
         return b;
     };
-    for (int i = 0; i < 11; ++i) {
-        ChkWPP[i] = trackBox(1095, 1365, 150);
-        setForeColor(ChkWPP[i], kWillpowerUnspentColor);
-        if (i > 0)
-            ChkWPP[i]->hide();
-    }
-    for (int i = 0; i < 145; ++i) {
-        Check4[i] = trackBox(1095, 1575, 130);
-        setForeColor(Check4[i], bloodBoxUnspentColor(i));
-        if (i > 0)
-            Check4[i]->hide();
-    }
+    ChkWPP.setMaker([trackBox](std::size_t i) { return trackBox(kWillpowerBoxZero, kWillpowerUnspentColor, i); },
+                    [](std::size_t) { return kWillpowerUnspentColor; });
+    Check4.setMaker([trackBox](std::size_t i) { return trackBox(kBloodBoxZero, bloodBoxUnspentColor(int(i)), i); },
+                    [](std::size_t i) { return bloodBoxUnspentColor(int(i)); });
+    ChkWPP[0];
+    Check4[0];
 }
 
 void SheetPart::connectHandlers()

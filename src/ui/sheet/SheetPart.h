@@ -4,6 +4,8 @@
 // from field to field, the lists the clan, generation and levels are chosen from, and the score.
 #pragma once
 
+#include "core/sheet/PointTracks.h"
+#include "ui/sheet/PointBoxes.h"
 #include "core/sheet/SheetValues.h"
 #include "ui/platform/OptionGroup.h"
 
@@ -64,8 +66,8 @@ public:
     std::array<QLineEdit *, kRatingBoxCount> TxtV {};
     std::array<QComboBox *, 5> Combo1 {}; // levels: virtue 1, virtue 2, virtue 3, humanity, willpower
     std::array<QLabel *, 64> Label1 {}; // captions by the program's index (13, 14, 15, 17, 18 ...)
-    std::array<QCheckBox *, 145> Check4 {}; // blood boxes
-    std::array<QCheckBox *, 11> ChkWPP {}; // willpower boxes
+    PointBoxes<kBloodBoxCount> Check4; // blood boxes
+    PointBoxes<kWillpowerBoxCount> ChkWPP; // willpower boxes
     std::array<QLabel *, 2> Label4 {}; // "WP Left:", "BP Left:"
     QLabel *Label5 = nullptr; // the willpower level's description
     QLabel *lblMax = nullptr;

@@ -66,6 +66,15 @@ private slots:
         QCOMPARE(s.Check4[25]->geometry(), boxAt(1095 + 5, 1575 + 215, 130));
         QCOMPARE(s.Check4[69]->geometry(), boxAt(1095 + 44 * 130 + 5, 1575 + 215, 130));
         QVERIFY(parked(s.Check4[70]));
+        // Every shown box stacks with the track, under the controls made after it (the combat
+        // panels, which may cover the second row).
+        const QObjectList &stack = t.w.client->children();
+        const qsizetype panel = stack.indexOf(t.w.combat.Frame5);
+        QVERIFY(panel > 0);
+        for (int i : { 1, 24, 25, 69 }) {
+            const qsizetype box = stack.indexOf(s.Check4[size_t(i)]);
+            QVERIFY2(box > stack.indexOf(s.Check4[0]) && box < panel, qPrintable(QString::number(i)));
+        }
         // Typed text changes nothing until an entry is chosen; Enter moves on to the willpower.
         SheetWindow::type(QStringLiteral("9"));
         QCOMPARE(s.TxtC[GenerationField]->text(), QStringLiteral("3"));
