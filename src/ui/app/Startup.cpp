@@ -18,7 +18,10 @@ namespace vantry {
 
 void Main(Program &program)
 {
-    // The pictures the main window's Load takes, read while the splash shows and the window is built.
+    // The pictures read while other work goes on: the splash's while the splash is made (its first
+    // caption waits for the desktop's accessibility bus), those of the main window's Load while
+    // the splash shows and the window is built.
+    readPictureAhead(splashPictureFile());
     readPictureAhead(programFile(QStringLiteral("background.jpg")));
     readPictureAhead(programFile(QStringLiteral("Vantry.sys")));
     program.M.RollCounter = 0;

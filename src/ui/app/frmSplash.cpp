@@ -36,10 +36,12 @@ QPixmap designPicture(QSize size, const QRect &shown)
 }
 } // namespace
 
+QString splashPictureFile() { return programFile(QStringLiteral("ombrelsvantry.jpg")); }
+
 void loadSplashPicture(QLabel *image)
 {
     image->setScaledContents(true);
-    const QPixmap pm = loadPicture(programFile(QStringLiteral("ombrelsvantry.jpg")));
+    const QPixmap pm = loadPicture(splashPictureFile());
     // The window places the picture at a negative offset: the title goes in the middle of the
     // window's width and of the picture's height that shows.
     QRect shown = image->rect();

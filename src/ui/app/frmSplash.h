@@ -28,5 +28,7 @@ private:
 // program's picture file when it reads, and the window centred on the screen.
 void loadSplashPicture(QLabel *image);
 void centreOnScreen(QWidget *w);
+// The program's picture file those windows show.
+QString splashPictureFile();
 
 } // namespace vantry
