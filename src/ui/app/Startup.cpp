@@ -13,7 +13,6 @@
 
 #include <fontconfig/fontconfig.h>
 
-
 namespace vantry {
 
 void Main(Program &program)
