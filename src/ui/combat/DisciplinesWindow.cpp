@@ -95,8 +95,7 @@ void DisciplineWindow::build()
     m_levelTexts.clear();
     m_ritualRows.clear();
     m_built = true;
-    for (const auto &[index, color] : m_colors)
-        giveColor(index, color);
+    m_colors.giveTo([this](int index, qint32 color) { giveColor(index, color); });
 }
 
 void DisciplineWindow::setVisible(bool visible)
@@ -398,8 +397,7 @@ void DisciplineWindow::applyInputBackground(qint32 color)
 
 void DisciplineWindow::applyColor(int index, qint32 color)
 {
-    std::erase_if(m_colors, [index](const auto &given) { return given.first == index; });
-    m_colors.emplace_back(index, color);
+    m_colors.keep(index, color);
     if (m_built)
         giveColor(index, color);
 }

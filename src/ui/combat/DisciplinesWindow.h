@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/combat/PathEntries.h"
+#include "ui/platform/KeptColors.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -105,7 +106,7 @@ private:
     // Until the controls are built: the level boxes' texts and the rows the ritual list holds.
     std::vector<QString> m_levelTexts;
     std::vector<int> m_ritualRows;
-    std::vector<std::pair<int, qint32>> m_colors; // the colours given, in the order last given
+    KeptColors m_colors;
     QPixmap m_background;
     bool m_built = false;
 };

@@ -149,8 +149,7 @@ void frmCombat::build()
     Image1->move(-1, -1);
 
     Image1->setPixmap(m_background);
-    for (const auto &[index, color] : m_colors)
-        giveColor(index, color);
+    m_colors.giveTo([this](int index, qint32 color) { giveColor(index, color); });
 }
 
 frmCombat::~frmCombat() = default;
@@ -290,8 +289,7 @@ void frmCombat::giveBackground()
 
 void frmCombat::applyColor(int index, qint32 color)
 {
-    std::erase_if(m_colors, [index](const auto &given) { return given.first == index; });
-    m_colors.emplace_back(index, color);
+    m_colors.keep(index, color);
     if (built())
         giveColor(index, color);
 }

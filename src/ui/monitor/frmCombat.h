@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/monitor/MonitorRows.h"
+#include "ui/platform/KeptColors.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -103,7 +104,7 @@ private:
     Program &P;
     QPixmap m_background;
     bool m_backgroundGiven = false;
-    std::vector<std::pair<int, qint32>> m_colors; // the colours given, in the order last given
+    KeptColors m_colors;
     // While the load lays out the grid and DropRolls fills it, the cells they pass show nothing.
     bool m_quiet = false;
 };
