@@ -188,8 +188,7 @@ void frmMain::SetDownColors()
         setDownPicture(combat.chkMm[i], pressed);
         setDownPicture(combat.Rnd1[i], pressed);
     }
-    for (QCheckBox *box : sheet.Chk1)
-        setDownPicture(box, pressed);
+    sheet.Chk1.each([this, pressed](size_t i) { setDownPicture(sheet.Chk1[i], pressed); });
     for (QRadioButton *option : combat.Opttarg)
         setDownPicture(option, pressed);
     for (QRadioButton *option : combat.OptBod)
@@ -220,15 +219,13 @@ void frmMain::Colors(int index)
         for (QLabel *label : P.specialty().findChildren<QLabel *>())
             foreColor(label, c);
         P.thaumWindow().applyTextColor(c);
-        for (int i = 0; i <= 44; ++i) {
-            foreColor(sheet.Label1[size_t(i)], c);
+        for (size_t i = 0; i <= 44; ++i) {
+            sheet.Label1.at(i, [this, i, c] { foreColor(sheet.Label1[i], c); });
             if (i <= 38)
-                captionColor(sheet.Chk1[size_t(i)], c);
+                sheet.Chk1.at(i, [this, i, c] { captionColor(sheet.Chk1[i], c); });
         }
-        for (QLineEdit *name : sheet.Txtm)
-            foreColor(name, c);
-        for (QComboBox *level : sheet.Combo1)
-            foreColor(level, c);
+        sheet.Txtm.each([this, c](size_t i) { foreColor(sheet.Txtm[i], c); });
+        sheet.Combo1.each([this, c](size_t i) { foreColor(sheet.Combo1[i], c); });
         P.htmlWindow().applyTextColor(c);
         for (QRadioButton *option : sheet.optA)
             captionColor(option, c);
@@ -236,8 +233,7 @@ void frmMain::Colors(int index)
             captionColor(option, c);
         monitor.applyColor(0, c);
         foreColor(roller.cmbBP1, c);
-        for (QLineEdit *name : sheet.TxtS)
-            foreColor(name, c);
+        sheet.TxtS.each([this, c](size_t i) { foreColor(sheet.TxtS[i], c); });
         foreColor(sheet.Label4[WillpowerLeftLabel], c);
         foreColor(sheet.Label4[BloodLeftLabel], c);
         foreColor(roller.Text2, c);
@@ -247,8 +243,7 @@ void frmMain::Colors(int index)
         foreColor(combat.cmbM, c);
         P.thaumWindow().applyHighlightColor(c);
         P.necroWindow().applyHighlightColor(c);
-        for (QComboBox *level : sheet.Combo1)
-            foreColor(level, c);
+        sheet.Combo1.each([this, c](size_t i) { foreColor(sheet.Combo1[i], c); });
         foreColor(roller.cmbBP1, c);
         monitor.applyColor(1, c);
         foreColor(combat.lblClip, c);
@@ -259,14 +254,10 @@ void frmMain::Colors(int index)
         for (GridModel &grid : weap.Grids)
             grid.setForeColorFixed(c);
     } else {
-        for (QCheckBox *box : sheet.Chk1)
-            backColor(box, c);
-        for (QLineEdit *name : sheet.TxtA)
-            backColor(name, c);
-        for (QLineEdit *name : sheet.TxtS)
-            backColor(name, c);
-        for (QLineEdit *name : sheet.Txtm)
-            backColor(name, c);
+        sheet.Chk1.each([this, c](size_t i) { backColor(sheet.Chk1[i], c); });
+        sheet.TxtA.each([this, c](size_t i) { backColor(sheet.TxtA[i], c); });
+        sheet.TxtS.each([this, c](size_t i) { backColor(sheet.TxtS[i], c); });
+        sheet.Txtm.each([this, c](size_t i) { backColor(sheet.Txtm[i], c); });
         backColor(combat.Text3, c);
         P.thaumWindow().applyInputBackground(c);
         P.necroWindow().applyInputBackground(c);
@@ -274,8 +265,7 @@ void frmMain::Colors(int index)
         backColor(combat.cmbM, c);
         backColor(roller.cmbBP1, c);
         backColor(combat.Label6_2, c);
-        for (QComboBox *level : sheet.Combo1)
-            backColor(level, c);
+        sheet.Combo1.each([this, c](size_t i) { backColor(sheet.Combo1[i], c); });
         backColor(roller.Text2, c);
         backColor(combat.list3, c);
         backColor(combat.list4, c);

@@ -131,10 +131,10 @@ void frmMain::loadStep(int step)
         resize(twips(kWidthTwips), twips(kHeightTwips));
         break;
     case loadstep::ClearLevelBoxes:
-        for (QComboBox *c : sheet.Combo1) {
-            c->setCurrentIndex(-1);
-            c->setEditText(QString());
-        }
+        sheet.Combo1.each([this](size_t i) {
+            sheet.Combo1[i]->setCurrentIndex(-1);
+            sheet.Combo1[i]->setEditText(QString());
+        });
         sheet.Combo2->setCurrentIndex(-1);
         sheet.Combo2->setEditText(QString());
         sheet.lblMax->clear();
@@ -186,8 +186,7 @@ void frmMain::loadStep(int step)
     case loadstep::ClearRatings:
         for (QLabel *d : combat.Damge)
             d->clear();
-        for (QLineEdit *t : sheet.Txt)
-            t->clear();
+        sheet.Txt.each([this](size_t i) { sheet.Txt[i]->clear(); });
         break;
     case loadstep::SetRollDefaults:
         roller.Diff->setCurrentIndex(5);

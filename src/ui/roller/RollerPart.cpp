@@ -201,13 +201,12 @@ void RollerPart::connectHandlers()
 void RollerPart::connectSheet()
 {
     SheetPart &s = w.sheet;
-    for (int i = 0; i < kTraitBoxCount; ++i) {
-        QObject::connect(s.Chk1[size_t(i)], &QCheckBox::toggled, &w, [this, i] { Chk1_Click(i); });
-    }
-    for (int k = 0; k < kCustomAbilityCount; ++k)
-        chain(ControlEvents::on(s.TxtA[size_t(k)]).dblClick, [this, k] { TxtA_DblClick(k); });
-    for (int k = 0; k < kDisciplineCount; ++k)
-        chain(ControlEvents::on(s.TxtS[size_t(k)]).click, [this, k] { TxtS_Click(k); });
+    s.Chk1.each([this, &s](size_t i) {
+        QObject::connect(s.Chk1[i], &QCheckBox::toggled, &w, [this, i] { Chk1_Click(int(i)); });
+    });
+    s.TxtA.each(
+        [this, &s](size_t k) { chain(ControlEvents::on(s.TxtA[k]).dblClick, [this, k] { TxtA_DblClick(int(k)); }); });
+    s.TxtS.each([this, &s](size_t k) { chain(ControlEvents::on(s.TxtS[k]).click, [this, k] { TxtS_Click(int(k)); }); });
 }
 
 void RollerPart::connectRollControls()
@@ -224,10 +223,12 @@ void RollerPart::connectRollControls()
 
     SheetPart &s = w.sheet;
     for (int index : { VirtueOneCaption, VirtueTwoCaption, CourageCaption, WillpowerCaption, HumanityCaption }) {
-        auto &label = ControlEvents::on(s.Label1[size_t(index)]);
-        chain(label.click, [this, index] { Label1_Click(index); });
-        chain(label.mouseDown, [this, index](int button, int, int, int) { Label1_MouseDown(index, button); });
-        chain(label.mouseUp, [this, index](int button, int, int, int) { Label1_MouseUp(index, button); });
+        s.Label1.at(size_t(index), [this, &s, index] {
+            auto &label = ControlEvents::on(s.Label1[size_t(index)]);
+            chain(label.click, [this, index] { Label1_Click(index); });
+            chain(label.mouseDown, [this, index](int button, int, int, int) { Label1_MouseDown(index, button); });
+            chain(label.mouseUp, [this, index](int button, int, int, int) { Label1_MouseUp(index, button); });
+        });
     }
 }
 

@@ -64,8 +64,7 @@ void SheetPart::buildLevelLists()
     };
     fill(cmbClan, clanEntries());
     fill(Combo2, generationEntries());
-    for (int i = 0; i < kLevelComboCount; ++i)
-        fill(Combo1[i], levelEntries(i));
+    Combo1.each([this, fill](size_t i) { fill(Combo1[i], levelEntries(int(i))); });
 }
 
 void SheetPart::connectLevelHandlers()
@@ -82,13 +81,14 @@ void SheetPart::connectLevelHandlers()
     generation.gotFocus = [this] { Combo2_GotFocus(); };
     generation.keyPress = [this](int &k) { Combo2_KeyPress(k); };
 
-    for (int i = 0; i < kLevelComboCount; ++i) {
-        QObject::connect(Combo1[i], &QComboBox::currentIndexChanged, &w, [this, i] { Combo1_Click(i); });
-        auto &level = ControlEvents::on(Combo1[i]);
-        level.keyPress = [this, i](int &k) { Combo1_KeyPress(i, k); };
-        level.keyUp = [this, i](int &k, int) { Combo1_KeyUp(i, k); };
+    Combo1.each([this](size_t k) {
+        const int i = int(k);
+        QObject::connect(Combo1[k], &QComboBox::currentIndexChanged, &w, [this, i] { Combo1_Click(i); });
+        auto &level = ControlEvents::on(Combo1[k]);
+        level.keyPress = [this, i](int &key) { Combo1_KeyPress(i, key); };
+        level.keyUp = [this, i](int &key, int) { Combo1_KeyUp(i, key); };
         level.lostFocus = [this, i] { Combo1_LostFocus(i); };
-    }
+    });
 }
 
 void SheetPart::clanCaptions()

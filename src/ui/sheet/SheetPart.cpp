@@ -104,9 +104,135 @@ private:
 
 } // namespace
 
-SheetPart::SheetPart(frmMain &window)
-    : w(window)
+namespace {
+
+// TxtC: the path's name is on the Disciplines page; the others are made with the window.
+SheetPages<kNameFieldCount> nameFieldPages()
 {
+    auto pages = onPage<kNameFieldCount>(-1);
+    pages[PathNameField] = DisciplinesPage;
+    return pages;
+}
+
+// Label1: the virtue and humanity captions are on the Disciplines page; the willpower caption is on
+// the first page, and the other slots are filled by other parts.
+SheetPages<64> captionPages()
+{
+    auto pages = onPage<64>(-1);
+    for (int i : { VirtueOneCaption, VirtueTwoCaption, CourageCaption, HumanityCaption })
+        pages[size_t(i)] = DisciplinesPage;
+    return pages;
+}
+
+// Combo1: the willpower level is on the first page, the others on the Disciplines page.
+SheetPages<5> levelPages()
+{
+    auto pages = onPage<5>(DisciplinesPage);
+    pages[WillpowerLevel] = -1;
+    return pages;
+}
+
+} // namespace
+
+SheetPart::SheetPart(frmMain &window)
+    : TxtC(*this, nameFieldPages())
+    , Txt(*this, onPage<kTraitCount>(AttributesPage))
+    , Chk1(*this, onPage<kTraitBoxCount>(AttributesPage))
+    , TxtA(*this, onPage<kCustomAbilityCount>(AttributesPage))
+    , TxtS(*this, onPage<kDisciplineCount>(DisciplinesPage))
+    , TxtS1(*this, onPage<kDisciplineCount>(DisciplinesPage))
+    , Txtm(*this, onPage<kBackgroundCount>(BackgroundsPage))
+    , TxtB(*this, onPage<kBackgroundCount>(BackgroundsPage))
+    , TxtMF(*this, onPage<kBackgroundCount>(MeritsFlawsPage))
+    , TxtHst(*this, NotesPage)
+    , Combo1(*this, levelPages())
+    , Label1(*this, captionPages())
+    , Image3(*this, ImagePage)
+    , cmdThaum(*this, DisciplinesPage)
+    , cmdNecro(*this, DisciplinesPage)
+    , cmdLoadImage(*this, ImagePage)
+    , cmdClearImage(*this, ImagePage)
+    , w(window)
+{
+    m_made[DemographicsPage] = true;
+}
+
+bool SheetPart::pageMade(int page) const
+{
+    return page < 0 || page >= kSheetPageCount || m_made[size_t(page)];
+}
+
+void SheetPart::whenPageMade(int page, std::function<void()> act)
+{
+    if (pageMade(page))
+        act();
+    else
+        m_whenMade[size_t(page)].push_back(std::move(act));
+}
+
+void SheetPart::makePage(int page)
+{
+    if (pageMade(page))
+        return;
+    m_made[size_t(page)] = true;
+    QFrame *frame = frT[size_t(page)];
+    switch (page) {
+    case AttributesPage:
+        buildAttributes(frame);
+        break;
+    case DisciplinesPage:
+        buildDisciplines(frame);
+        break;
+    case BackgroundsPage:
+        buildBackgrounds(frame);
+        break;
+    case MeritsFlawsPage:
+        buildMeritsFlaws(frame);
+        break;
+    case NotesPage:
+        buildNotes(frame);
+        break;
+    case ImagePage:
+        buildImage(frame);
+        break;
+    default:
+        break;
+    }
+    placeInFocusChain(page);
+    // What the window's parts did to the page's controls before it was made, in its order: their
+    // handlers, their lists, the colours and pictures start-up and the settings gave them.
+    const auto kept = std::move(m_whenMade[size_t(page)]);
+    m_whenMade[size_t(page)].clear();
+    for (const auto &act : kept)
+        act();
+}
+
+// Tab goes through the pages' controls in the order the pages come, before the controls that follow
+// the pages on the window: a page made later takes its place after the pages before it.
+void SheetPart::placeInFocusChain(int page)
+{
+    auto focusable = [](const QFrame *frame) {
+        std::vector<QWidget *> controls;
+        for (QObject *child : frame->children()) {
+            auto *control = qobject_cast<QWidget *>(child);
+            if (control && control->focusPolicy() != Qt::NoFocus)
+                controls.push_back(control);
+        }
+        return controls;
+    };
+    QWidget *before = nullptr;
+    for (int p = page - 1; p >= 0 && !before; --p) {
+        if (!pageMade(p))
+            continue;
+        const std::vector<QWidget *> controls = focusable(frT[size_t(p)]);
+        if (!controls.empty())
+            before = controls.back();
+    }
+    for (QWidget *control : focusable(frT[size_t(page)])) {
+        if (before)
+            QWidget::setTabOrder(before, control);
+        before = control;
+    }
 }
 
 void SheetPart::build(QWidget *client)
@@ -130,12 +256,6 @@ void SheetPart::build(QWidget *client)
         frT[i]->hide();
     }
     buildDemographics(frT[DemographicsPage]);
-    buildAttributes(frT[AttributesPage]);
-    buildDisciplines(frT[DisciplinesPage]);
-    buildBackgrounds(frT[BackgroundsPage]);
-    buildMeritsFlaws(frT[MeritsFlawsPage]);
-    buildNotes(frT[NotesPage]);
-    buildImage(frT[ImagePage]);
     buildTracks(client);
 
     // Hidden boxes written only by code.
@@ -299,36 +419,42 @@ void SheetPart::buildTracks(QWidget *client)
 void SheetPart::connectHandlers()
 {
     QObject::connect(&optAGroup, &OptionGroup::clicked, &w, [this](int i) { optA_Click(i); });
-    for (int i = 0; i < kTraitCount; ++i) {
-        auto &h = ControlEvents::on(Txt[i]);
+    Txt.each([this](size_t k) {
+        const int i = int(k);
+        auto &h = ControlEvents::on(Txt[k]);
         h.gotFocus = [this, i] { Txt_GotFocus(i); };
-        h.keyDown = [this, i](int &k, int) { Txt_KeyDown(i, k); };
-        h.keyPress = [this, i](int &k) { Txt_KeyPress(i, k); };
-        h.keyUp = [this, i](int &k, int) { Txt_KeyUp(i, k); };
+        h.keyDown = [this, i](int &key, int) { Txt_KeyDown(i, key); };
+        h.keyPress = [this, i](int &key) { Txt_KeyPress(i, key); };
+        h.keyUp = [this, i](int &key, int) { Txt_KeyUp(i, key); };
         h.lostFocus = [this, i] { Txt_LostFocus(i); };
-    }
-    for (int i = 0; i < 16; ++i) {
-        auto &b = ControlEvents::on(TxtB[i]);
+    });
+    TxtB.each([this](size_t k) {
+        const int i = int(k);
+        auto &b = ControlEvents::on(TxtB[k]);
         b.gotFocus = [this, i] { TxtB_GotFocus(i); };
-        b.keyPress = [this, i](int &k) { TxtB_KeyPress(i, k); };
-        ControlEvents::on(Txtm[i]).keyPress = [this, i](int &k) { Txtm_KeyPress(i, k); };
-        ControlEvents::on(TxtMF[i]).keyPress = [this, i](int &k) { TxtMF_KeyPress(i, k); };
-    }
-    for (int i = 0; i < kNameFieldCount; ++i) {
-        auto &c = ControlEvents::on(TxtC[i]);
-        c.keyPress = [this, i](int &k) { TxtC_KeyPress(i, k); };
+        b.keyPress = [this, i](int &key) { TxtB_KeyPress(i, key); };
+        ControlEvents::on(Txtm[k]).keyPress = [this, i](int &key) { Txtm_KeyPress(i, key); };
+    });
+    TxtMF.each([this](size_t k) {
+        ControlEvents::on(TxtMF[k]).keyPress = [this, i = int(k)](int &key) { TxtMF_KeyPress(i, key); };
+    });
+    TxtC.each([this](size_t k) {
+        const int i = int(k);
+        auto &c = ControlEvents::on(TxtC[k]);
+        c.keyPress = [this, i](int &key) { TxtC_KeyPress(i, key); };
         c.lostFocus = [this, i] { TxtC_LostFocus(i); };
-    }
-    for (int i = 0; i < 13; ++i) {
-        auto &s = ControlEvents::on(TxtS[i]);
-        s.keyPress = [this, i](int &k) { TxtS_KeyPress(i, k); };
+    });
+    TxtS.each([this](size_t k) {
+        const int i = int(k);
+        auto &s = ControlEvents::on(TxtS[k]);
+        s.keyPress = [this, i](int &key) { TxtS_KeyPress(i, key); };
         s.lostFocus = [this, i] { txtS_LostFocus(i); };
-        auto &r = ControlEvents::on(TxtS1[i]);
+        auto &r = ControlEvents::on(TxtS1[k]);
         r.gotFocus = [this, i] { TxtS1_GotFocus(i); };
-        r.keyDown = [this, i](int &k, int) { TxtS1_KeyDown(i, k); };
-        r.keyPress = [this, i](int &k) { TxtS1_KeyPress(i, k); };
+        r.keyDown = [this, i](int &key, int) { TxtS1_KeyDown(i, key); };
+        r.keyPress = [this, i](int &key) { TxtS1_KeyPress(i, key); };
         r.lostFocus = [this, i] { TxtS1_LostFocus(i); };
-    }
+    });
     auto &v = ControlEvents::on(TxtV[BloodPoolBox]);
     v.gotFocus = [this] { TxtV_GotFocus(BloodPoolBox); };
     v.keyPress = [this](int &k) { TxtV_KeyPress(BloodPoolBox, k); };
@@ -336,12 +462,9 @@ void SheetPart::connectHandlers()
     v.lostFocus = [this] { TxtV_LostFocus(BloodPoolBox); };
 
     auto *mouseEntry = new SelectOnMouseEntry(&w);
-    for (QLineEdit *box : Txt)
-        mouseEntry->watch(box);
-    for (QLineEdit *box : TxtB)
-        mouseEntry->watch(box);
-    for (QLineEdit *box : TxtS1)
-        mouseEntry->watch(box);
+    Txt.each([this, mouseEntry](size_t k) { mouseEntry->watch(Txt[k]); });
+    TxtB.each([this, mouseEntry](size_t k) { mouseEntry->watch(TxtB[k]); });
+    TxtS1.each([this, mouseEntry](size_t k) { mouseEntry->watch(TxtS1[k]); });
     mouseEntry->watch(TxtV[BloodPoolBox]);
 }
 
@@ -360,6 +483,7 @@ void SheetPart::optA_Click(int index)
 {
     if (index < 0 || index >= kSheetPageCount)
         return;
+    makePage(index);
     for (QFrame *f : frT)
         f->hide();
     for (QRadioButton *o : optA) {

@@ -5,12 +5,15 @@
 #pragma once
 
 #include "core/sheet/PointTracks.h"
+#include "ui/sheet/PageControls.h"
 #include "ui/sheet/PointBoxes.h"
 #include "core/sheet/SheetValues.h"
 #include "ui/platform/OptionGroup.h"
 
 #include <QString>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -40,43 +43,55 @@ enum SheetPage : int {
 };
 inline constexpr int kSheetPageCount = 7;
 
-class SheetPart
+// The pages a list's controls are on: the page names each slot; -1 is a control made with the window
+// (or a slot filled by another part).
+template <std::size_t N> using SheetPages = std::array<signed char, N>;
+
+// The sheet's controls. The first page (Demographics) and the controls beside the pages are made with
+// the window; every other page is made when it is first shown or one of its controls is reached
+// (PageControls).
+class SheetPart : public PageMaker
 {
 public:
     explicit SheetPart(frmMain &w);
     void build(QWidget *client);
 
+    // The pages after the first, made when first needed.
+    void makePage(int page) override;
+    bool pageMade(int page) const override;
+    void whenPageMade(int page, std::function<void()> act) override;
+
     // Demographics and names. TxtC: 0 name, 1 clan copy, 2 generation copy, 3 nature, 4 demeanor,
     // 5 concept, 6 path name, 7 real age, 8 apparent age.
-    std::array<QLineEdit *, kNameFieldCount> TxtC {};
+    PageControls<QLineEdit, kNameFieldCount> TxtC;
     QComboBox *cmbClan = nullptr;
     QComboBox *Combo2 = nullptr; // generation
     // Ratings of the 45 traits; select boxes of traits 0..38; names of the custom traits 39..44.
-    std::array<QLineEdit *, kTraitCount> Txt {};
-    std::array<QCheckBox *, kTraitBoxCount> Chk1 {};
-    std::array<QLineEdit *, kCustomAbilityCount> TxtA {};
+    PageControls<QLineEdit, kTraitCount> Txt;
+    PageControls<QCheckBox, kTraitBoxCount> Chk1;
+    PageControls<QLineEdit, kCustomAbilityCount> TxtA;
     // Disciplines, backgrounds, merits and flaws, notes.
-    std::array<QLineEdit *, kDisciplineCount> TxtS {};
-    std::array<QLineEdit *, kDisciplineCount> TxtS1 {};
-    std::array<QLineEdit *, kBackgroundCount> Txtm {};
-    std::array<QLineEdit *, kBackgroundCount> TxtB {};
-    std::array<QLineEdit *, kBackgroundCount> TxtMF {};
-    QPlainTextEdit *TxtHst = nullptr;
+    PageControls<QLineEdit, kDisciplineCount> TxtS;
+    PageControls<QLineEdit, kDisciplineCount> TxtS1;
+    PageControls<QLineEdit, kBackgroundCount> Txtm;
+    PageControls<QLineEdit, kBackgroundCount> TxtB;
+    PageControls<QLineEdit, kBackgroundCount> TxtMF;
+    PageControl<QPlainTextEdit> TxtHst;
     // 0..2 virtues, 3 willpower, 4 humanity, 5 blood pool, 6 blood per turn; only 5 is visible.
     std::array<QLineEdit *, kRatingBoxCount> TxtV {};
-    std::array<QComboBox *, 5> Combo1 {}; // levels: virtue 1, virtue 2, virtue 3, humanity, willpower
-    std::array<QLabel *, 64> Label1 {}; // captions by the program's index (13, 14, 15, 17, 18 ...)
+    PageControls<QComboBox, 5> Combo1; // levels: virtue 1, virtue 2, virtue 3, humanity, willpower
+    PageControls<QLabel, 64> Label1; // captions by the program's index (13, 14, 15, 17, 18 ...)
     PointBoxes<kBloodBoxCount> Check4; // blood boxes
     PointBoxes<kWillpowerBoxCount> ChkWPP; // willpower boxes
     std::array<QLabel *, 2> Label4 {}; // "WP Left:", "BP Left:"
     QLabel *Label5 = nullptr; // the willpower level's description
     QLabel *lblMax = nullptr;
     QLineEdit *TxtWW = nullptr; // hidden
-    QLabel *Image3 = nullptr; // the character's picture; its path in the "Tag" property
-    QPushButton *cmdThaum = nullptr;
-    QPushButton *cmdNecro = nullptr;
-    QPushButton *cmdLoadImage = nullptr;
-    QPushButton *cmdClearImage = nullptr;
+    PageControl<QLabel> Image3; // the character's picture; its path in the "Tag" property
+    PageControl<QPushButton> cmdThaum;
+    PageControl<QPushButton> cmdNecro;
+    PageControl<QPushButton> cmdLoadImage;
+    PageControl<QPushButton> cmdClearImage;
     QLineEdit *txtFile = nullptr; // hidden path box of the sheet opener
     std::array<QFrame *, kSheetPageCount> frT {};
     std::array<QRadioButton *, kSheetPageCount> optA {};
@@ -162,8 +177,11 @@ private:
     void buildLevelLists();
     void connectLevelHandlers();
     void clanCaptions();
+    void placeInFocusChain(int page);
 
     frmMain &w;
+    std::array<bool, kSheetPageCount> m_made {};
+    std::array<std::vector<std::function<void()>>, kSheetPageCount> m_whenMade;
 };
 
 } // namespace vantry

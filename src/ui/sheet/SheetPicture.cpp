@@ -49,10 +49,14 @@ void clearPicture(QLabel *image)
 
 void frmMain::buildPictureAndLaunchers()
 {
-    QObject::connect(sheet.cmdLoadImage, &QPushButton::clicked, this, [this] { cmdLoadImage_Click(*this); });
-    QObject::connect(sheet.cmdClearImage, &QPushButton::clicked, this, [this] { Command3_Click(*this); });
-    QObject::connect(sheet.cmdThaum, &QPushButton::clicked, this, [this] { cmdThaum_Click(*this); });
-    QObject::connect(sheet.cmdNecro, &QPushButton::clicked, this, [this] { cmdNecro_Click(*this); });
+    sheet.cmdLoadImage.each([this] {
+        QObject::connect(sheet.cmdLoadImage, &QPushButton::clicked, this, [this] { cmdLoadImage_Click(*this); });
+        QObject::connect(sheet.cmdClearImage, &QPushButton::clicked, this, [this] { Command3_Click(*this); });
+    });
+    sheet.cmdThaum.each([this] {
+        QObject::connect(sheet.cmdThaum, &QPushButton::clicked, this, [this] { cmdThaum_Click(*this); });
+        QObject::connect(sheet.cmdNecro, &QPushButton::clicked, this, [this] { cmdNecro_Click(*this); });
+    });
 
     // Right of the willpower track, which never reaches past ten boxes, and clear of the blood
     // track's first row below it.

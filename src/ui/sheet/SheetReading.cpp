@@ -25,8 +25,7 @@ QString notesText(const QPlainTextEdit *box)
     return text;
 }
 
-template <std::size_t N>
-void readBoxes(const std::array<QLineEdit *, N> &boxes, std::array<QString, N> &into)
+template <class Boxes, std::size_t N> void readBoxes(const Boxes &boxes, std::array<QString, N> &into)
 {
     for (std::size_t i = 0; i < N; ++i)
         into[i] = boxes[i]->text();

@@ -13,9 +13,11 @@
 #include "ui/sheet/frmBench.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QFile>
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,7 +83,8 @@ QStringList describe(const QWidget *window)
         for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::Base, QPalette::Window })
             c << p.color(role).name();
         c << QString::number(p.brush(QPalette::Window).texture().cacheKey() != 0)
-          << w->property("vbForeColor").toString() << w->property("vbBackColor").toString();
+          << w->property("vbForeColor").toString() << w->property("vbBackColor").toString()
+          << QString::number(w->property("DownPicture").value<QPixmap>().cacheKey() != 0);
         return c.join(u',');
     };
     QStringList out { colours(window) };
@@ -98,6 +101,11 @@ QStringList describe(const QWidget *window)
         else if (const auto *list = qobject_cast<const QListWidget *>(w))
             for (int i = 0; i < list->count(); ++i)
                 text += list->item(i)->text() + u';';
+        else if (const auto *box = qobject_cast<const QComboBox *>(w)) {
+            text = QString::number(box->currentIndex()) + u'=' + box->currentText() + u':';
+            for (int i = 0; i < box->count(); ++i)
+                text += box->itemText(i) + u';';
+        }
         out << QStringLiteral("%1 %2 %3,%4 %5x%6 %7 [%8] %9")
                    .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
                    .arg(w->x())
@@ -180,6 +188,97 @@ public:
     }
 };
 
+// A control as the user tells it from the others: its kind and place on the window.
+QString whereIs(const QWidget *control)
+{
+    if (!control)
+        return QStringLiteral("none");
+    const QPoint at = control->mapTo(control->window(), QPoint(0, 0));
+    return QStringLiteral("%1 %2,%3")
+        .arg(QString::fromLatin1(control->metaObject()->className()))
+        .arg(at.x())
+        .arg(at.y());
+}
+
+// The order Tab takes through the window's controls that can take it now.
+QStringList tabOrder(QWidget &window)
+{
+    QStringList order;
+    for (QWidget *c = window.nextInFocusChain(); c != &window; c = c->nextInFocusChain())
+        if (c->isVisible() && (c->focusPolicy() & Qt::TabFocus))
+            order << whereIs(c);
+    return order;
+}
+
+// A sheet page as the user meets it once chosen: its controls and face; with its first select box
+// ticked (the pressed picture); the order Tab goes through the window.
+struct PageSeen
+{
+    QStringList controls;
+    QImage face;
+    QImage ticked;
+    QStringList tabs;
+};
+
+// Starts a program with a background, a pressed picture and stored colours and chooses a sheet page
+// with its option. With early, every page is made before start-up gives the window anything.
+PageSeen pageShown(int page, bool early)
+{
+    ProgramFixture f;
+    f.writeProgramFile(QStringLiteral("background.jpg"), jpeg(60, 40));
+    f.writeProgramFile(QStringLiteral("Vantry.sys"), jpeg(30, 12));
+    f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWithColours());
+    Program &P = *f.program;
+    if (early)
+        for (int p = 0; p < kSheetPageCount; ++p)
+            P.main().sheet.makePage(p);
+    f.start();
+    frmMain &w = P.main();
+    PageSeen seen;
+    if (!early)
+        for (int p = AttributesPage; p < kSheetPageCount; ++p)
+            [&] { QVERIFY2(!w.sheet.pageMade(p), "start-up made a page it does not show"); }();
+    QString afterFirstPage;
+    {
+        const QStringList tabs = tabOrder(w);
+        afterFirstPage = tabs.value(tabs.indexOf(whereIs(w.sheet.TxtC[RealAgeField])) + 1);
+    }
+    QTest::mouseClick(w.sheet.optA[size_t(page)], Qt::LeftButton);
+    QFrame *frame = w.sheet.frT[size_t(page)];
+    [&] { QVERIFY(frame->isVisible()); }();
+    seen.controls = describe(frame);
+    seen.face = frame->grab().toImage();
+
+    seen.tabs = tabOrder(w);
+    // Tab goes from the page options into the page shown, and from its last control on to where
+    // it went from the first page's.
+    const auto block = [&](const QStringList &tabs, const QFrame *shown) {
+        QStringList inside;
+        for (QWidget *c : shown->findChildren<QWidget *>())
+            if (c->isVisible() && (c->focusPolicy() & Qt::TabFocus))
+                inside << whereIs(c);
+        qsizetype from = tabs.size(), to = -1;
+        for (const QString &c : inside) {
+            from = std::min(from, tabs.indexOf(c));
+            to = std::max(to, tabs.indexOf(c));
+        }
+        return std::tuple { from, to, inside.size() };
+    };
+    const QString lastOption = whereIs(w.sheet.optA[kSheetPageCount - 1]);
+    if (const auto [from, to, count] = block(seen.tabs, frame); to >= 0) {
+        [&] {
+            QCOMPARE(seen.tabs.value(from - 1), lastOption);
+            QCOMPARE(to - from + 1, count);
+            QCOMPARE(seen.tabs.value(to + 1), afterFirstPage);
+        }();
+    }
+    if (page == AttributesPage) {
+        QTest::mouseClick(w.sheet.Chk1[0], Qt::LeftButton);
+        seen.ticked = frame->grab().toImage();
+    }
+    return seen;
+}
+
 bool sameImage(const QImage &a, const QImage &b)
 {
     return a.size() == b.size() && a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
@@ -219,6 +318,35 @@ private slots:
         QCOMPARE(later.controls, built.controls);
         QVERIFY(!built.face.isNull());
         QVERIFY(sameImage(later.face, built.face));
+    }
+
+    // The sheet's pages after the first are made when first chosen; each then looks, reads and
+    // takes the keyboard as a page made with the window does.
+    void sheetPageChosenAsIfMadeWithTheWindow_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("Attributes") << int(AttributesPage);
+        QTest::newRow("Disciplines") << int(DisciplinesPage);
+        QTest::newRow("Backgrounds") << int(BackgroundsPage);
+        QTest::newRow("Merits/Flaws") << int(MeritsFlawsPage);
+        QTest::newRow("Notes") << int(NotesPage);
+        QTest::newRow("Image") << int(ImagePage);
+    }
+
+    void sheetPageChosenAsIfMadeWithTheWindow()
+    {
+        QFETCH(int, page);
+        const PageSeen made = pageShown(page, true);
+        if (QTest::currentTestFailed())
+            return;
+        const PageSeen later = pageShown(page, false);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(later.controls, made.controls);
+        QVERIFY(!made.face.isNull());
+        QVERIFY(sameImage(later.face, made.face));
+        QVERIFY(sameImage(later.ticked, made.ticked));
+        QCOMPARE(later.tabs, made.tabs);
     }
 
     // The Monitor and the help window take the background scaled to their size when they are

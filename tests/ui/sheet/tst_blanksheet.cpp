@@ -38,10 +38,10 @@ QStringList entriesOf(const QComboBox *c)
     return entries;
 }
 
-template <std::size_t N> QStringList nonEmpty(const std::array<QLineEdit *, N> &boxes)
+template <class Boxes> QStringList nonEmpty(const Boxes &boxes)
 {
     QStringList found;
-    for (std::size_t i = 0; i < N; ++i)
+    for (std::size_t i = 0; i < boxes.size(); ++i)
         if (!boxes[i]->text().isEmpty())
             found << QStringLiteral("%1=%2").arg(i).arg(boxes[i]->text());
     return found;
