@@ -110,4 +110,27 @@ void BM_OpenTwoSheetsInTurn(benchmark::State &state)
 }
 BENCHMARK(BM_OpenTwoSheetsInTurn)->Unit(benchmark::kMillisecond);
 
+// The first sheet opened after start-up, in a program just started: the sheet's pages not shown
+// yet are made by this open.
+void BM_OpenTheFirstSheetAfterStartUp(benchmark::State &state)
+{
+    OpenWindow &window = openWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto program = std::make_unique<Program>();
+        program->endProgram = [] {};
+        Main(*program);
+        frmMain &w = program->main();
+        state.ResumeTiming();
+        w.sheet.txtFile->setText(window.sheetPath);
+        w.cmdOK_Click();
+        state.PauseTiming();
+        if (w.M.SheetPath != window.sheetPath)
+            state.SkipWithError("the sheet did not open");
+        program.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenTheFirstSheetAfterStartUp)->Iterations(40)->Unit(benchmark::kMillisecond);
+
 } // namespace
