@@ -26,14 +26,15 @@ protected:
     ~PageMaker() = default;
 };
 
-// A list of N controls; control i is on page pages[i], or on no page made later (-1): made with the
-// window.
+// The page of each of N controls: a page made later, or -1 for a control made with the window (or a
+// slot another part fills).
+template <std::size_t N> using PageTable = std::array<signed char, N>;
+
+// A list of N controls; control i is on page pages[i].
 template <class T, std::size_t N> class PageControls
 {
 public:
-    using Pages = std::array<signed char, N>;
-
-    PageControls(PageMaker &maker, const Pages &pages)
+    PageControls(PageMaker &maker, const PageTable<N> &pages)
         : m_maker(&maker)
         , m_pages(pages)
     {
@@ -52,7 +53,6 @@ public:
         return m_controls[i];
     }
     T *front() const { return (*this)[0]; }
-    T *back() const { return (*this)[N - 1]; }
 
     // The whole list: every page it is on is made first.
     auto begin() const
@@ -61,10 +61,6 @@ public:
         return m_controls.begin();
     }
     auto end() const { return m_controls.end(); }
-
-    // Control i if it exists, without making its page.
-    T *made(std::size_t i) const { return m_controls[i]; }
-    int page(std::size_t i) const { return m_pages[i]; }
 
     // act() now if control i exists (or has no page), when its page is made otherwise.
     template <class Act> void at(std::size_t i, Act act) const
@@ -95,7 +91,7 @@ private:
     }
 
     PageMaker *m_maker;
-    Pages m_pages;
+    PageTable<N> m_pages;
     std::array<T *, N> m_controls {};
 };
 
@@ -121,9 +117,8 @@ public:
     }
     operator T *() const { return get(); }
     T *operator->() const { return get(); }
-    T *made() const { return m_control; }
     // act() now if the control exists, when its page is made otherwise.
-    template <class Act> void each(Act act) const { m_maker->whenPageMade(m_page, std::move(act)); }
+    template <class Act> void whenMade(Act act) const { m_maker->whenPageMade(m_page, std::move(act)); }
 
 private:
     PageMaker *m_maker;
@@ -132,9 +127,9 @@ private:
 };
 
 // The page table of a list whose controls are all on one page.
-template <std::size_t N> constexpr std::array<signed char, N> onPage(int page)
+template <std::size_t N> constexpr PageTable<N> onPage(int page)
 {
-    std::array<signed char, N> pages {};
+    PageTable<N> pages {};
     pages.fill(static_cast<signed char>(page));
     return pages;
 }

@@ -28,6 +28,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace vantry {
 
 namespace {
@@ -102,12 +104,8 @@ private:
     QObject *m_entering = nullptr;
 };
 
-} // namespace
-
-namespace {
-
 // TxtC: the path's name is on the Disciplines page; the others are made with the window.
-SheetPages<kNameFieldCount> nameFieldPages()
+PageTable<kNameFieldCount> nameFieldPages()
 {
     auto pages = onPage<kNameFieldCount>(-1);
     pages[PathNameField] = DisciplinesPage;
@@ -116,7 +114,7 @@ SheetPages<kNameFieldCount> nameFieldPages()
 
 // Label1: the virtue and humanity captions are on the Disciplines page; the willpower caption is on
 // the first page, and the other slots are filled by other parts.
-SheetPages<64> captionPages()
+PageTable<64> captionPages()
 {
     auto pages = onPage<64>(-1);
     for (int i : { VirtueOneCaption, VirtueTwoCaption, CourageCaption, HumanityCaption })
@@ -125,7 +123,7 @@ SheetPages<64> captionPages()
 }
 
 // Combo1: the willpower level is on the first page, the others on the Disciplines page.
-SheetPages<5> levelPages()
+PageTable<5> levelPages()
 {
     auto pages = onPage<5>(DisciplinesPage);
     pages[WillpowerLevel] = -1;
@@ -201,8 +199,7 @@ void SheetPart::makePage(int page)
     placeInFocusChain(page);
     // What the window's parts did to the page's controls before it was made, in its order: their
     // handlers, their lists, the colours and pictures start-up and the settings gave them.
-    const auto kept = std::move(m_whenMade[size_t(page)]);
-    m_whenMade[size_t(page)].clear();
+    const auto kept = std::exchange(m_whenMade[size_t(page)], {});
     for (const auto &act : kept)
         act();
 }

@@ -43,10 +43,6 @@ enum SheetPage : int {
 };
 inline constexpr int kSheetPageCount = 7;
 
-// The pages a list's controls are on: the page names each slot; -1 is a control made with the window
-// (or a slot filled by another part).
-template <std::size_t N> using SheetPages = std::array<signed char, N>;
-
 // The sheet's controls. The first page (Demographics) and the controls beside the pages are made with
 // the window; every other page is made when it is first shown or one of its controls is reached
 // (PageControls).

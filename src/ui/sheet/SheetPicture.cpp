@@ -49,11 +49,11 @@ void clearPicture(QLabel *image)
 
 void frmMain::buildPictureAndLaunchers()
 {
-    sheet.cmdLoadImage.each([this] {
+    sheet.cmdLoadImage.whenMade([this] {
         QObject::connect(sheet.cmdLoadImage, &QPushButton::clicked, this, [this] { cmdLoadImage_Click(*this); });
         QObject::connect(sheet.cmdClearImage, &QPushButton::clicked, this, [this] { Command3_Click(*this); });
     });
-    sheet.cmdThaum.each([this] {
+    sheet.cmdThaum.whenMade([this] {
         QObject::connect(sheet.cmdThaum, &QPushButton::clicked, this, [this] { cmdThaum_Click(*this); });
         QObject::connect(sheet.cmdNecro, &QPushButton::clicked, this, [this] { cmdNecro_Click(*this); });
     });
