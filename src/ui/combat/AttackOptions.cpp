@@ -10,6 +10,7 @@
 #include "ui/platform/GraphicalCheck.h"
 #include "ui/platform/GraphicalOption.h"
 #include "ui/platform/KeyCodes.h"
+#include "ui/platform/TextBoxes.h"
 #include "ui/platform/Twips.h"
 #include "ui/roller/RollerColours.h"
 
@@ -75,6 +76,7 @@ QRadioButton *option(
 QLineEdit *numberBox(QWidget *parent, const QString &name, int left, int top, int width)
 {
     auto *e = new QLineEdit(parent);
+    makeTextBox(e);
     e->setObjectName(name);
     setTwipsGeometry(e, left, top, width, 285);
     return e;
