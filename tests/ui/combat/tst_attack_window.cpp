@@ -262,6 +262,22 @@ private slots:
         QVERIFY(!t.f.clip->content.isEmpty()); // recorded
     }
 
+    // A hit whose damage dice show more 1s than successes deals no damage, not less than none; the
+    // dice show as rolled.
+    void moreOnesThanDamageSuccesses()
+    {
+        Attack t;
+        t.fire(0);
+        t.dice({ 8, 9, 2, 3, 4, /* damage 6 dice */ 1, 1, 1, 6, 2, 2 });
+        QVERIFY(QTest::qWaitForWindowExposed(t.w));
+        QTest::mouseClick(t.r().ChkRoll, Qt::LeftButton);
+        QCOMPARE(t.results(),
+            QStringLiteral("Firing a  Smith & Wesson M686 (.357M) \n"
+                           "Dicepool (5): {Dexterity3+Firearms2}  Diff 6: 8.9.2.3.4, 2 Success(es)\n"
+                           " Dam:(5+1) Diff 6: 1.1.1.6.2.2, 0 HLs\n"));
+        QCOMPARE(t.die->remaining(), qsizetype(0));
+    }
+
     // "Charmed Existence" is never shown; ticked from code, the first 1 of the shot and of its damage
     // takes nothing away.
     void charmedExistenceIgnoresTheFirstOne()
