@@ -3,6 +3,7 @@
 // the discipline info buttons.
 #include <QTest>
 
+#include "ui/monitor/frmCombat.h"
 #include "ui/roller/RollerColours.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Twips.h"
@@ -134,6 +135,7 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::newRow("Results") << "Results";
         QTest::newRow("notes") << "TxtHst";
+        QTest::newRow("Monitor's roll log") << "Text2";
     }
     void tabLeavesAMultiLineBox()
     {
@@ -143,6 +145,13 @@ private slots:
         QPlainTextEdit *edit = box == QLatin1String("Results") ? t.w.roller.Results : t.s.TxtHst.get();
         if (edit == t.s.TxtHst.get())
             QTest::mouseClick(t.s.optA[NotesPage], Qt::LeftButton);
+        if (box == QLatin1String("Text2")) {
+            frmCombat &monitor = t.f.program->combat();
+            monitor.show();
+            QApplication::setActiveWindow(&monitor);
+            QVERIFY(QTest::qWaitForWindowActive(&monitor));
+            edit = monitor.Text2;
+        }
         edit->setPlainText(QStringLiteral("ab"));
         for (auto [key, mods] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
             t.focus(edit);
