@@ -804,26 +804,30 @@ private slots:
         QCOMPARE(fileBytes(p), expected);
     }
 
-    // Text that the program puts into a box leaves nothing there to undo: after File > New, or an
-    // open over another sheet that leaves the box empty, Ctrl+Z in the box brings nothing of the
-    // former character back (not even what the user had typed into it), and the next save writes
-    // none of it. What the user types afterwards still undoes.
+    // Text that the program puts into a box leaves nothing there to undo: after File > New, an open
+    // over another sheet or an import that leaves the box empty, Ctrl+Z in the box brings nothing of
+    // the former character back (not even what the user had typed into it), and the next save
+    // writes none of it. What the user types afterwards still undoes.
     void emptiedBoxesUndoNothing_data()
     {
-        QTest::addColumn<bool>("openOver"); // false: File > New
+        QTest::addColumn<QString>("how"); // "new" (File > New), "open" or "import"
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("former");
         const QList<std::pair<const char *, const char *>> boxes = { { "name", "anne marie" },
-            { "discipline", "Thaumaturgy" }, { "merit", "Dark Secret (-1)" }, { "notes", "Line one" },
-            { "firearm list", "M16" } };
+            { "discipline", "Thaumaturgy" }, { "merit", "Dark Secret (-1)" }, { "path name", "Humanity" },
+            { "notes", "Line one" }, { "firearm list", "M16" } };
         for (const auto &[box, former] : boxes) {
-            QTest::addRow("new, %s", box) << false << box << former;
-            QTest::addRow("open, %s", box) << true << box << former;
+            QTest::addRow("new, %s", box) << "new" << box << former;
+            QTest::addRow("open, %s", box) << "open" << box << former;
         }
+        // The import fills the name, the disciplines and the merits again.
+        QTest::addRow("import, path name") << "import" << "path name" << "Humanity";
+        QTest::addRow("import, notes") << "import" << "notes" << "Line one";
+        QTest::addRow("import, firearm list") << "import" << "firearm list" << "M16";
     }
     void emptiedBoxesUndoNothing()
     {
-        QFETCH(bool, openOver);
+        QFETCH(QString, how);
         QFETCH(QString, box);
         QFETCH(QString, former);
         Window t;
@@ -836,6 +840,9 @@ private slots:
         if (box == QLatin1String("discipline")) {
             page = DisciplinesPage;
             edit = s.TxtS[2];
+        } else if (box == QLatin1String("path name")) {
+            page = DisciplinesPage;
+            edit = s.TxtC[PathNameField];
         } else if (box == QLatin1String("merit")) {
             page = MeritsFlawsPage;
             edit = s.TxtMF[1];
@@ -860,21 +867,29 @@ private slots:
         QVERIFY2(text().contains(former), qPrintable(text()));
         QTest::keyClicks(edit, QStringLiteral("typed"));
 
-        if (openOver) {
-            // The second sheet has no name, no clan, two disciplines, one merit, no notes, no
-            // firearm.
+        if (how == QLatin1String("open")) {
+            // The second sheet has no name, no clan, two disciplines, one merit, no path name, no
+            // notes, no firearm.
             QList<QByteArray> lines = golden().split('\n');
             lines[1] = lines[2] = lines[93] = "\"\"\r";
             QByteArray other = lines.join('\n');
-            for (const char *gone : { "\"D1-Thaumaturgy\"\r\n\"D2-3\"\r\n", "\"M1-Dark Secret (-1)\"\r\n",
-                     "\"F- Pistols:  Glock 17\"\r\n", "\"F- Rifles:  M16\"\r\n" }) {
-                QVERIFY(other.contains(gone));
-                other.replace(gone, "");
+            const QList<std::pair<const char *, const char *>> changes = { { "\"C-Humanity\"", "\"C-\"" },
+                { "\"D1-Thaumaturgy\"\r\n\"D2-3\"\r\n", "" }, { "\"M1-Dark Secret (-1)\"\r\n", "" },
+                { "\"F- Pistols:  Glock 17\"\r\n", "" }, { "\"F- Rifles:  M16\"\r\n", "" } };
+            for (const auto &[from, to] : changes) {
+                QVERIFY(other.contains(from));
+                other.replace(from, to);
             }
             t.open(t.put(QStringLiteral("other.chr"), other));
             QVERIFY(!w.M.SheetPath.isEmpty());
+        } else if (how == QLatin1String("import")) {
+            const QByteArray generated = fileBytes(QStringLiteral(VANTRY_TEST_DATA "/vtmchar_sheet.txt"));
+            t.f.dialog->choose(t.put(QStringLiteral("generated.txt"), generated));
+            w.files.mnuImport->trigger();
+            QVERIFY(!s.TxtC[CharacterNameField]->text().isEmpty());
         } else {
-            w.files.mnuBlank->trigger();
+            QVERIFY(activate(&w));
+            pressKeys(&w, w.files.mnuBlank->shortcut());
         }
         QCOMPARE(text(), QString());
 
