@@ -22,4 +22,10 @@ std::vector<QStringView> splitLines(QStringView text)
     return lines;
 }
 
+QString crLfToLf(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
 } // namespace vantry

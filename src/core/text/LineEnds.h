@@ -2,6 +2,7 @@
 // as an end too.
 #pragma once
 
+#include <QString>
 #include <QStringView>
 
 #include <vector>
@@ -12,5 +13,9 @@ namespace vantry {
 // or at a lone CR; a last line without an end counts, an end at the very end of the text starts no
 // further line. The views point into text.
 std::vector<QStringView> splitLines(QStringView text);
+
+// The text with each CR LF as a lone LF, the line break of a text box or a label; a lone CR or LF
+// stays as it is.
+QString crLfToLf(QString text);
 
 } // namespace vantry
