@@ -11,7 +11,6 @@ namespace vantry {
 // Removes blanks (U+0020) at both ends and nothing else: tabs and line breaks stay.
 QString trimBlanks(QStringView text);
 QString trimLeftBlanks(QStringView text);
-QString trimRightBlanks(QStringView text);
 
 // The program's substring test: 1-based position of needle in text, 0 when absent. An empty needle
 // is found at position 1 of every non-empty text and not in an empty one.

@@ -455,7 +455,6 @@ void SheetPart::connectHandlers()
     auto &v = ControlEvents::on(TxtV[BloodPoolBox]);
     v.gotFocus = [this] { TxtV_GotFocus(BloodPoolBox); };
     v.keyPress = [this](int &k) { TxtV_KeyPress(BloodPoolBox, k); };
-    v.keyUp = [this](int &k, int) { TxtV_KeyUp(BloodPoolBox, k); };
     v.lostFocus = [this] { TxtV_LostFocus(BloodPoolBox); };
 
     auto *mouseEntry = new SelectOnMouseEntry(&w);
@@ -530,9 +529,7 @@ void SheetPart::Txt_KeyUp(int index, int &keyCode)
 {
     if (keyCode < kKeyNumpad0 || keyCode > kKeyNumpad9)
         return;
-    if (rating(Txt[index]->text()) > 4)
-        CheckSpec(index);
-    else
+    if (rating(Txt[index]->text()) <= 4)
         w.M.Specialties[index].clear();
     DoEvents();
 }
@@ -668,8 +665,6 @@ void SheetPart::TxtV_KeyPress(int index, int &keyAscii)
     TxtC[NatureField]->setFocus(Qt::OtherFocusReason);
 }
 
-void SheetPart::TxtV_KeyUp(int, int &) { }
-
 void SheetPart::TxtV_LostFocus(int)
 {
     ScoreSheet();
@@ -686,7 +681,5 @@ void SheetPart::ThNec()
     cmdThaum->setVisible(thaum);
     cmdNecro->setVisible(necro);
 }
-
-void SheetPart::CheckSpec(int) { }
 
 } // namespace vantry

@@ -114,10 +114,8 @@ public:
     void TxtS1_LostFocus(int index);
     void TxtV_GotFocus(int index);
     void TxtV_KeyPress(int index, int &keyAscii);
-    void TxtV_KeyUp(int index, int &keyCode);
     void TxtV_LostFocus(int index);
     void ThNec();
-    void CheckSpec(int index);
 
     // Clan, generation and level combos (SheetLevels.cpp).
     void cmbClan_Change();
