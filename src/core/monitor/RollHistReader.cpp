@@ -2,7 +2,6 @@
 
 #include "core/files/FileIo.h"
 #include "core/monitor/TextFileLines.h"
-#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 
@@ -76,14 +75,6 @@ void RollHistParser::addLine(QStringView line)
     if (splitRollHistRecord(m_record, entry))
         m_entries.push_back(std::move(entry));
     m_record.clear();
-}
-
-std::vector<RollHistEntry> readRollHistText(QStringView text)
-{
-    RollHistParser parser;
-    for (QStringView line : splitLines(text))
-        parser.addLine(line);
-    return std::move(parser.entries());
 }
 
 std::vector<RollHistEntry> readRollHistFile(const QString &path)

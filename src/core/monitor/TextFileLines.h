@@ -11,12 +11,8 @@ class QIODevice;
 
 namespace vantry {
 
-// Calls `line` for every line in order until it returns false. False when the file is missing, not
-// a regular file, or cannot be read to its end.
-bool forEachFileLine(const QString &path, const std::function<bool(const QString &line)> &line);
-
-// The same from a device open for reading (a file, or bytes in memory). False when it cannot be
-// read to its end.
+// Calls `line` for every line of a device open for reading (a file, or bytes in memory) in order
+// until it returns false. False when it cannot be read to its end.
 bool forEachLine(QIODevice &device, const std::function<bool(const QString &line)> &line);
 
 } // namespace vantry

@@ -401,13 +401,4 @@ const HitLocation *hitLocationOfOption(int optBod)
     return nullptr;
 }
 
-int findHitLocationRow(const GameTables &tables, QStringView code)
-{
-    for (int r = 0; r < HitLocationCount; ++r) {
-        if (tables.HitLocations[r].code == code)
-            return r;
-    }
-    return -1;
-}
-
 } // namespace vantry

@@ -139,7 +139,5 @@ GameTables buildGameTables();
 int findActionRow(const GameTables &tables, QStringView text);
 // The first maneuver row of either kind whose name, trimmed, equals the trimmed name.
 int findManeuverRow(const GameTables &tables, QStringView name);
-// The hit-location row whose code equals the code exactly.
-int findHitLocationRow(const GameTables &tables, QStringView code);
 
 } // namespace vantry
