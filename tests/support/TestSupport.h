@@ -2,8 +2,8 @@
 // a started main window.
 #pragma once
 
+#include "support/ScriptedFileDialog.h"
 #include "ui/app/Program.h"
-#include "ui/platform/ScriptedFileDialog.h"
 #include "ui/platform/Services.h"
 
 #include <QStringList>
