@@ -476,11 +476,6 @@ void frmCombat::cmdHist_Click()
     P.unloadHist();
 }
 
-QString frmCombat::text2() const
-{
-    return Text2->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-}
-
 void frmCombat::setVisible(bool visible)
 {
     if (visible)

@@ -464,17 +464,6 @@ void SheetPart::connectHandlers()
     mouseEntry->watch(TxtV[BloodPoolBox]);
 }
 
-int SheetPart::currentPage() const
-{
-    for (int i = 0; i < kSheetPageCount; ++i)
-        if (frT[i] && frT[i]->isVisible())
-            return i;
-    for (int i = 0; i < kSheetPageCount; ++i)
-        if (frT[i] && !frT[i]->isHidden())
-            return i;
-    return -1;
-}
-
 void SheetPart::optA_Click(int index)
 {
     if (index < 0 || index >= kSheetPageCount)

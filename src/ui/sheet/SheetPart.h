@@ -150,9 +150,6 @@ public:
     // (SheetCaptions.cpp).
     bool fileInitiativeCaption(int slot, QLabel *caption);
 
-    // The page shown now (-1 before the first choice).
-    int currentPage() const;
-
     // The character as the boxes hold it now, the groups and rows `what` names (SheetReading.cpp):
     // the one reading of the sheet that the rules, the score and the sheet file take.
     SheetValues values(const SheetReading &what = {}) const;

@@ -195,9 +195,4 @@ void frmBench::setBoxText(QPlainTextEdit *box, const QString &text)
     box->setPlainText(crLfToLf(text));
 }
 
-QString frmBench::boxText(const QPlainTextEdit *box)
-{
-    return box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-}
-
 } // namespace vantry

@@ -68,7 +68,7 @@ private slots:
         SheetWindow t;
         SheetPart &s = t.s;
         s.optA[page]->click();
-        QCOMPARE(s.currentPage(), page);
+        QCOMPARE(shownPage(s), page);
         QCOMPARE(s.frT[page]->geometry(), twipsRect(4470, 0, 4400, 4545));
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(s.frT[i]->isVisible(), i == page);
