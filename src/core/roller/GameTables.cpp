@@ -365,14 +365,6 @@ void buildCombatTables(GameTables &tables)
     }
 }
 
-GameTables buildGameTables()
-{
-    GameTables tables;
-    buildActionList(tables);
-    buildCombatTables(tables);
-    return tables;
-}
-
 int findActionRow(const GameTables &tables, QStringView text)
 {
     const QString wanted = trimBlanks(text);

@@ -131,8 +131,6 @@ struct GameTables
 // built-in tables cannot fail.
 void buildActionList(GameTables &tables);
 void buildCombatTables(GameTables &tables);
-// Both halves without the weapon files, for code that needs no weapons.
-GameTables buildGameTables();
 
 // Row finds as the readers do them; -1 when no row matches.
 // The first action row whose display name equals the text with blanks trimmed (exact, case-sensitive).

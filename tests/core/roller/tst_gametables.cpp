@@ -3,6 +3,7 @@
 #include "core/roller/ActionEntry.h"
 #include "core/roller/GameTables.h"
 #include "core/roller/SortedLists.h"
+#include "support/BuiltInTables.h"
 
 #include <QElapsedTimer>
 
@@ -14,7 +15,7 @@ namespace {
 
 const GameTables &tables()
 {
-    static const GameTables t = buildGameTables();
+    static const GameTables t = test::builtInTables();
     return t;
 }
 
