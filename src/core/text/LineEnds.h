@@ -9,7 +9,7 @@
 
 namespace vantry {
 
-// The lines of a text as the program's line input takes them: each line ends at CR LF, at a lone LF
+// The lines of a text as the design's line input takes them: each line ends at CR LF, at a lone LF
 // or at a lone CR; a last line without an end counts, an end at the very end of the text starts no
 // further line. The views point into text.
 std::vector<QStringView> splitLines(QStringView text);

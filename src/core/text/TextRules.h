@@ -1,4 +1,4 @@
-// Small text rules shared by every subsystem: trimming blanks only, the program's "contains" test,
+// Small text rules shared by every subsystem: trimming blanks only, the design's "contains" test,
 // and the single-byte code page of its files and roll codes.
 #pragma once
 
@@ -12,7 +12,7 @@ namespace vantry {
 QString trimBlanks(QStringView text);
 QString trimLeftBlanks(QStringView text);
 
-// The program's substring test: 1-based position of needle in text, 0 when absent. An empty needle
+// The design's substring test: 1-based position of needle in text, 0 when absent. An empty needle
 // is found at position 1 of every non-empty text and not in an empty one.
 qsizetype inStr(QStringView text, QStringView needle);
 inline bool containsText(QStringView text, QStringView needle) { return inStr(text, needle) > 0; }

@@ -76,7 +76,7 @@ public:
     // 0..2 virtues, 3 willpower, 4 humanity, 5 blood pool, 6 blood per turn; only 5 is visible.
     std::array<QLineEdit *, kRatingBoxCount> TxtV {};
     PageControls<QComboBox, 5> Combo1; // levels: virtue 1, virtue 2, virtue 3, humanity, willpower
-    PageControls<QLabel, 64> Label1; // captions by the program's index (13, 14, 15, 17, 18 ...)
+    PageControls<QLabel, 64> Label1; // captions by the design's index (13, 14, 15, 17, 18 ...)
     PointBoxes<kBloodBoxCount> Check4; // blood boxes
     PointBoxes<kWillpowerBoxCount> ChkWPP; // willpower boxes
     std::array<QLabel *, 2> Label4 {}; // "WP Left:", "BP Left:"
