@@ -460,7 +460,6 @@ void SheetPart::connectHandlers()
     auto &v = ControlEvents::on(TxtV[BloodPoolBox]);
     v.gotFocus = [this] { TxtV_GotFocus(BloodPoolBox); };
     v.keyPress = [this](int &k) { TxtV_KeyPress(BloodPoolBox, k); };
-    v.keyUp = [this](int &k, int) { TxtV_KeyUp(BloodPoolBox, k); };
     v.lostFocus = [this] { TxtV_LostFocus(BloodPoolBox); };
 
     auto *mouseEntry = new SelectOnMouseEntry(&w);
@@ -468,17 +467,6 @@ void SheetPart::connectHandlers()
     TxtB.each([this, mouseEntry](size_t k) { mouseEntry->watch(TxtB[k]); });
     TxtS1.each([this, mouseEntry](size_t k) { mouseEntry->watch(TxtS1[k]); });
     mouseEntry->watch(TxtV[BloodPoolBox]);
-}
-
-int SheetPart::currentPage() const
-{
-    for (int i = 0; i < kSheetPageCount; ++i)
-        if (frT[i] && frT[i]->isVisible())
-            return i;
-    for (int i = 0; i < kSheetPageCount; ++i)
-        if (frT[i] && !frT[i]->isHidden())
-            return i;
-    return -1;
 }
 
 void SheetPart::optA_Click(int index)
@@ -535,9 +523,7 @@ void SheetPart::Txt_KeyUp(int index, int &keyCode)
 {
     if (keyCode < kKeyNumpad0 || keyCode > kKeyNumpad9)
         return;
-    if (rating(Txt[index]->text()) > 4)
-        CheckSpec(index);
-    else
+    if (rating(Txt[index]->text()) <= 4)
         w.M.Specialties[index].clear();
     DoEvents();
 }
@@ -673,8 +659,6 @@ void SheetPart::TxtV_KeyPress(int index, int &keyAscii)
     TxtC[NatureField]->setFocus(Qt::OtherFocusReason);
 }
 
-void SheetPart::TxtV_KeyUp(int, int &) { }
-
 void SheetPart::TxtV_LostFocus(int)
 {
     ScoreSheet();
@@ -691,7 +675,5 @@ void SheetPart::ThNec()
     cmdThaum->setVisible(thaum);
     cmdNecro->setVisible(necro);
 }
-
-void SheetPart::CheckSpec(int) { }
 
 } // namespace vantry
