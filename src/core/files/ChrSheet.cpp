@@ -69,7 +69,7 @@ public:
         m_out += rest;
         m_out += QLatin1String("\"\r\n");
     }
-    QByteArray bytes() const { return toCodePage(m_out); }
+    QByteArray bytes() const { return toFileText(m_out); }
 
 private:
     QString m_out;
@@ -80,7 +80,7 @@ class Reader
 {
 public:
     explicit Reader(const QByteArray &bytes)
-        : m_text(fromCodePage(bytes))
+        : m_text(fromFileText(bytes))
         , m_lines(splitLines(m_text))
     {
     }

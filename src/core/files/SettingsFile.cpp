@@ -44,12 +44,12 @@ QByteArray writeSettings(const Settings &s)
     line(s.chkShow == 1 ? QStringLiteral("1") : QStringLiteral("0"));
     for (const QString &recent : s.recentFiles)
         line(QLatin1Char('M') + trimBlanks(oneLine(recent)));
-    return toCodePage(out);
+    return toFileText(out);
 }
 
 SettingsReadResult readSettings(const QByteArray &bytes, const Settings &current)
 {
-    const QString text = fromCodePage(bytes);
+    const QString text = fromFileText(bytes);
     const std::vector<QStringView> lines = splitLines(text);
     SettingsReadResult r;
     r.settings = current;

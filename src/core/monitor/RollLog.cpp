@@ -61,7 +61,7 @@ bool appendRollLog(const QString &path, QStringView entry)
     QFile file;
     if (!openRegularFile(file, path, OpenFor::Append))
         return false;
-    const QByteArray bytes = toCodePage(entry);
+    const QByteArray bytes = toFileText(entry);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     return written && file.error() == QFileDevice::NoError;

@@ -55,23 +55,34 @@ void appendByte(QString &out, uchar b)
     out.append(QLatin1Char(kHex[b & 15]));
 }
 
+// Each character as its byte, two hexadecimal digits; a field's bytes are those of the files
+// (toFileText), so a name the code page lacks letters for is carried in UTF-8.
 void appendEncoded(QString &out, QStringView text)
 {
-    const QByteArray bytes = toCodePage(text);
+    const QByteArray bytes = toFileText(text);
     for (char b : bytes)
         appendByte(out, uchar(b));
 }
 
+// The result: each CR is written as 7C and the character after it (the LF of a line break) left out.
 void appendEncodedResult(QString &out, QStringView text)
 {
-    const QByteArray bytes = toCodePage(text);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            out.append(QLatin1StringView("7C"));
+    QString lines;
+    lines.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        lines.append(text[i]);
+        if (text[i] != u'\r' || i + 1 >= text.size())
+            continue;
+        ++i;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        } else {
-            appendByte(out, uchar(bytes[i]));
-        }
+    }
+    const QByteArray bytes = toFileText(lines);
+    for (char b : bytes) {
+        if (b == '\r')
+            out.append(QLatin1StringView("7C"));
+        else
+            appendByte(out, uchar(b));
     }
 }
 

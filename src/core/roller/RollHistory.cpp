@@ -40,7 +40,7 @@ bool appendRollHist(const QString &path, QStringView record)
     QFile file;
     if (!openRegularFile(file, path, OpenFor::Append))
         return false;
-    const QByteArray bytes = toCodePage(record);
+    const QByteArray bytes = toFileText(record);
     const bool written = file.write(bytes) == bytes.size();
     file.close();
     return written && file.error() == QFileDevice::NoError;

@@ -11,6 +11,121 @@ constexpr char16_t kHighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+// A line without line breaks in the code page, appended to out.
+void appendCodePageLine(QString &out, QByteArrayView line)
+{
+    for (char ch : line) {
+        const uchar b = uchar(ch);
+        char16_t u = b;
+        if (b >= 0x80 && b <= 0x9F && kHighControls[b - 0x80] != 0)
+            u = kHighControls[b - 0x80];
+        out.append(QChar(u));
+    }
+}
+
+// Appends line read as UTF-8 when it is well-formed UTF-8 (shortest forms only, no surrogate
+// halves, nothing above U+10FFFF); otherwise appends nothing and returns false.
+bool appendUtf8Line(QString &out, QByteArrayView line)
+{
+    const qsizetype mark = out.size();
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i < n;) {
+        const uchar b0 = uchar(line[i]);
+        if (b0 < 0x80) {
+            out.append(QChar(char16_t(b0)));
+            ++i;
+            continue;
+        }
+        int more = 0;
+        char32_t cp = 0;
+        uchar lo = 0x80, hi = 0xBF; // the allowed range of the second byte
+        if (b0 >= 0xC2 && b0 <= 0xDF) {
+            more = 1;
+            cp = b0 & 0x1F;
+        } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+            more = 2;
+            cp = b0 & 0x0F;
+            if (b0 == 0xE0)
+                lo = 0xA0;
+            else if (b0 == 0xED)
+                hi = 0x9F;
+        } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+            more = 3;
+            cp = b0 & 0x07;
+            if (b0 == 0xF0)
+                lo = 0x90;
+            else if (b0 == 0xF4)
+                hi = 0x8F;
+        } else {
+            out.truncate(mark);
+            return false;
+        }
+        if (i + more >= n) {
+            out.truncate(mark);
+            return false;
+        }
+        for (int k = 1; k <= more; ++k) {
+            const uchar b = uchar(line[i + k]);
+            if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) {
+                out.truncate(mark);
+                return false;
+            }
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        if (cp >= 0x10000) {
+            out.append(QChar::highSurrogate(cp));
+            out.append(QChar::lowSurrogate(cp));
+        } else {
+            out.append(QChar(char16_t(cp)));
+        }
+        i += more + 1;
+    }
+    return true;
+}
+
+void appendLineText(QString &out, QByteArrayView line)
+{
+    bool high = false;
+    for (char ch : line) {
+        if (uchar(ch) >= 0x80) {
+            high = true;
+            break;
+        }
+    }
+    if (!high) {
+        out.append(QLatin1StringView(line.data(), line.size()));
+        return;
+    }
+    if (!appendUtf8Line(out, line))
+        appendCodePageLine(out, line);
+}
+
+void appendLineBytes(QByteArray &out, QStringView line)
+{
+    const qsizetype mark = out.size();
+    bool fits = true, high = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        const uchar b = codePageByte(c);
+        if (b == '?' && c != u'?') {
+            fits = false;
+            break;
+        }
+        high = high || b >= 0x80;
+        out.append(char(b));
+    }
+    if (fits && !high)
+        return;
+    if (fits) {
+        // Code-page bytes that form UTF-8 would read back as other letters.
+        QString probe;
+        if (!appendUtf8Line(probe, QByteArrayView(out).sliced(mark)))
+            return;
+    }
+    out.truncate(mark);
+    out.append(line.toUtf8());
+}
+
 } // namespace
 
 QString trimLeftBlanks(QStringView text)
@@ -86,6 +201,40 @@ QString fromCodePage(const QByteArray &bytes)
             u = kHighControls[b - 0x80];
         out[i] = QChar(u);
     }
+    return out;
+}
+
+QByteArray toFileText(QStringView text)
+{
+    QByteArray out;
+    out.reserve(text.size() + 16);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        appendLineBytes(out, text.sliced(start, i - start));
+        out.append(char(c.unicode()));
+        start = i + 1;
+    }
+    appendLineBytes(out, text.sliced(start));
+    return out;
+}
+
+QString fromFileText(QByteArrayView bytes)
+{
+    QString out;
+    out.reserve(bytes.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        appendLineText(out, bytes.sliced(start, i - start));
+        out.append(QLatin1Char(c));
+        start = i + 1;
+    }
+    appendLineText(out, bytes.sliced(start));
     return out;
 }
 

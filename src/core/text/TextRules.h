@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -24,5 +25,17 @@ QByteArray toCodePage(QStringView text);
 QString fromCodePage(const QByteArray &bytes);
 // One character's code in the page (0x3F for a character the page lacks).
 uchar codePageByte(QChar c);
+
+// The text of every file the program writes and reads, and of the roll code's fields, line by line
+// (a line ends at a CR or an LF, the same byte in both forms below):
+// - writing: a line whose characters all fit the code page is written in it, byte for byte as the
+//   files always were; a line holding any other character is written in UTF-8, and so is a line
+//   that fits but whose code-page bytes happen to form UTF-8 with a byte above 127 (two letters
+//   such as "\u00C3\u00A9"), which would otherwise read back as other letters;
+// - reading: a line that is valid UTF-8 and holds a byte above 127 is read as UTF-8; every other
+//   line is read in the code page.
+// So any text read from a file is written back to bytes that read as the same text.
+QByteArray toFileText(QStringView text);
+QString fromFileText(QByteArrayView bytes);
 
 } // namespace vantry

@@ -248,7 +248,7 @@ const std::vector<RoundTrip> &roundTrips()
                 s.TxtC[PathNameField] = "Path|of Night";
             } },
         { "characters beyond the code page", [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb \u4e2d"); },
-            [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb ?"); } },
+            [](ChrSheet &) {} },
         { "path levels of blanks",
             [](ChrSheet &s) {
                 s.thaumLevels[1] = "  ";

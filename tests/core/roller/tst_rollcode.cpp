@@ -147,8 +147,14 @@ private slots:
                                           << "302041";
         QTest::newRow("code page letters") << u"Zoé €"_qs << "5A6FE92080"
                                            << "5A6FE92080";
-        QTest::newRow("missing from the page") << u"Ж"_qs << "3F"
-                                               << "3F";
+        QTest::newRow("missing from the page: UTF-8") << u"Ж"_qs << "D096"
+                                                      << "D096";
+        QTest::newRow("one letter missing: the whole line UTF-8") << u"Zoë Ł"_qs << "5A6FC3AB20C581"
+                                                                  << "5A6FC3AB20C581";
+        QTest::newRow("page letters that read as UTF-8") << u"Ã©"_qs << "C383C2A9"
+                                                         << "C383C2A9";
+        QTest::newRow("each line by itself") << u"Zoë\r\nŁ\r\n"_qs << "5A6FEB0D0AC5810D0A"
+                                             << "5A6FEB7CC5817C";
         QTest::newRow("code 0 would end the field") << QString(u"A\0B"_qs) << "413F42"
                                                     << "413F42";
         QTest::newRow("two lines") << "Hi\r\nOk\r\n"
