@@ -23,16 +23,23 @@ void appendCodePageLine(QString &out, QByteArrayView line)
     }
 }
 
-// Appends line read as UTF-8 when it is well-formed UTF-8 (shortest forms only, no surrogate
-// halves, nothing above U+10FFFF); otherwise appends nothing and returns false.
-bool appendUtf8Line(QString &out, QByteArrayView line)
+// Reads line as UTF-8 when it is well-formed UTF-8 (shortest forms only, no surrogate halves,
+// nothing above U+10FFFF), appending the text to *out when out is given; false, with nothing
+// appended, otherwise.
+bool readUtf8Line(QByteArrayView line, QString *out)
 {
-    const qsizetype mark = out.size();
+    const qsizetype mark = out ? out->size() : 0;
+    auto fail = [&] {
+        if (out)
+            out->truncate(mark);
+        return false;
+    };
     const qsizetype n = line.size();
     for (qsizetype i = 0; i < n;) {
         const uchar b0 = uchar(line[i]);
         if (b0 < 0x80) {
-            out.append(QChar(char16_t(b0)));
+            if (out)
+                out->append(QChar(char16_t(b0)));
             ++i;
             continue;
         }
@@ -57,26 +64,23 @@ bool appendUtf8Line(QString &out, QByteArrayView line)
             else if (b0 == 0xF4)
                 hi = 0x8F;
         } else {
-            out.truncate(mark);
-            return false;
+            return fail();
         }
-        if (i + more >= n) {
-            out.truncate(mark);
-            return false;
-        }
+        if (i + more >= n)
+            return fail();
         for (int k = 1; k <= more; ++k) {
             const uchar b = uchar(line[i + k]);
-            if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF)) {
-                out.truncate(mark);
-                return false;
-            }
+            if (b < (k == 1 ? lo : 0x80) || b > (k == 1 ? hi : 0xBF))
+                return fail();
             cp = (cp << 6) | (b & 0x3F);
         }
-        if (cp >= 0x10000) {
-            out.append(QChar::highSurrogate(cp));
-            out.append(QChar::lowSurrogate(cp));
-        } else {
-            out.append(QChar(char16_t(cp)));
+        if (out) {
+            if (cp >= 0x10000) {
+                out->append(QChar::highSurrogate(cp));
+                out->append(QChar::lowSurrogate(cp));
+            } else {
+                out->append(QChar(char16_t(cp)));
+            }
         }
         i += more + 1;
     }
@@ -96,7 +100,7 @@ void appendLineText(QString &out, QByteArrayView line)
         out.append(QLatin1StringView(line.data(), line.size()));
         return;
     }
-    if (!appendUtf8Line(out, line))
+    if (!readUtf8Line(line, &out))
         appendCodePageLine(out, line);
 }
 
@@ -116,12 +120,9 @@ void appendLineBytes(QByteArray &out, QStringView line)
     }
     if (fits && !high)
         return;
-    if (fits) {
-        // Code-page bytes that form UTF-8 would read back as other letters.
-        QString probe;
-        if (!appendUtf8Line(probe, QByteArrayView(out).sliced(mark)))
-            return;
-    }
+    // Code-page bytes that form UTF-8 would read back as other letters.
+    if (fits && !readUtf8Line(QByteArrayView(out).sliced(mark), nullptr))
+        return;
     out.truncate(mark);
     out.append(line.toUtf8());
 }

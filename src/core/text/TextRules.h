@@ -1,5 +1,6 @@
 // Small text rules shared by every subsystem: trimming blanks only, the program's "contains" test,
-// and the single-byte code page of its files and roll codes.
+// the single-byte code page, and the per-line rule by which files and roll codes carry text in it or
+// in UTF-8.
 #pragma once
 
 #include <QByteArray>
