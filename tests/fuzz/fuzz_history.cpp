@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     const std::vector<RollHistEntry> byLines = readRollHist(file);
-    const std::vector<RollHistEntry> whole = readRollHistText(fromCodePage(bytes));
+    const std::vector<RollHistEntry> whole = readRollHistText(fromFileText(bytes));
     require(byLines.size() == whole.size(), "both readings list as many rolls");
     for (size_t i = 0; i < whole.size(); ++i) {
         const RollHistEntry &a = byLines[i], &b = whole[i];

@@ -30,7 +30,7 @@ template <typename Rows> void readAndShow(const QString &text, PathDiscipline d,
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static const GameTables tables = buildGameTables();
-    const QString text = fromCodePage(bytesOf(data, size));
+    const QString text = fromFileText(bytesOf(data, size));
     ThaumTableRows thaum {};
     NecroTableRows necro {};
     ShownPowers thaumShown, necroShown;

@@ -112,7 +112,7 @@ SettingsReadResult readSettings(const QByteArray &bytes, const Settings &current
         } else {
             // An entry is filled only by a line that names a path after its one-character mark, so
             // the entries move up over lines that are empty or blank and no empty entry is shown.
-            const QString path = l.size() > 1 ? trimBlanks(l.mid(1)) : QString();
+            const QString path = trimBlanks(l.sliced(charSizeAt(l, 0)));
             if (!path.isEmpty())
                 s.recentFiles[size_t(recentFilled++)] = path;
             give(k);

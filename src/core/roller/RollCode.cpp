@@ -55,12 +55,28 @@ void appendByte(QString &out, uchar b)
     out.append(QLatin1Char(kHex[b & 15]));
 }
 
-// Each character as its byte, two hexadecimal digits; a field's bytes are those of the files
-// (toFileText), so a name the code page lacks letters for is carried in UTF-8.
+// The bytes of a field's text: the files' bytes (toFileText: the code page, or UTF-8 for a line the
+// page lacks letters for) of each piece between the "|" marks, for the Monitor reads the bar's pair
+// as a line break and each line by itself.
+QByteArray fieldBytes(QStringView text)
+{
+    if (!text.contains(u'|'))
+        return toFileText(text);
+    QByteArray out;
+    for (qsizetype start = 0;;) {
+        const qsizetype bar = text.indexOf(u'|', start);
+        out += toFileText(text.sliced(start, (bar < 0 ? text.size() : bar) - start));
+        if (bar < 0)
+            return out;
+        out += '|';
+        start = bar + 1;
+    }
+}
+
+// Each byte as two hexadecimal digits.
 void appendEncoded(QString &out, QStringView text)
 {
-    const QByteArray bytes = toFileText(text);
-    for (char b : bytes)
+    for (char b : fieldBytes(text))
         appendByte(out, uchar(b));
 }
 
@@ -77,8 +93,7 @@ void appendEncodedResult(QString &out, QStringView text)
         if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
     }
-    const QByteArray bytes = toFileText(lines);
-    for (char b : bytes) {
+    for (char b : fieldBytes(lines)) {
         if (b == '\r')
             out.append(QLatin1StringView("7C"));
         else

@@ -164,6 +164,20 @@ qsizetype inStr(QStringView text, QStringView needle)
     return text.indexOf(needle) + 1;
 }
 
+qsizetype charSizeAt(QStringView text, qsizetype i)
+{
+    if (i < 0 || i >= text.size())
+        return 0;
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+qsizetype charSizeBefore(QStringView text, qsizetype end)
+{
+    if (end <= 0 || end > text.size())
+        return 0;
+    return text[end - 1].isLowSurrogate() && end >= 2 && text[end - 2].isHighSurrogate() ? 2 : 1;
+}
+
 uchar codePageByte(QChar c)
 {
     const char16_t u = c.unicode();

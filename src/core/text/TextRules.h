@@ -20,6 +20,12 @@ QString trimRightBlanks(QStringView text);
 qsizetype inStr(QStringView text, QStringView needle);
 inline bool containsText(QStringView text, QStringView needle) { return inStr(text, needle) > 0; }
 
+// The length in UTF-16 units of the character that starts at i, or that ends just before end: 2 for
+// a character outside the basic plane (a surrogate pair), 1 for any other, 0 outside the text. The
+// readers that drop a line's first or last characters drop whole characters with them.
+qsizetype charSizeAt(QStringView text, qsizetype i);
+qsizetype charSizeBefore(QStringView text, qsizetype end);
+
 // The single-byte code page (windows-1252). A character the page lacks is written as "?"; bytes the
 // page leaves undefined read back as the control character of the same number.
 QByteArray toCodePage(QStringView text);

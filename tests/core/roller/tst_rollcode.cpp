@@ -298,6 +298,32 @@ private slots:
         QVERIFY(!readRollCode(text, read.end).found());
     }
 
+    // A name the code page lacks letters for comes back whole; each piece between bars is a line of
+    // its own, so page letters whose bytes would form UTF-8 come back as they were.
+    void namesOutsideThePageReadBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("Polish") << u"Zoë Łucja"_qs << u"Zoë Łucja"_qs;
+        QTest::newRow("Greek") << u"Ω"_qs << u"Ω"_qs;
+        QTest::newRow("Chinese, outside the plane") << u"中😀"_qs << u"中😀"_qs;
+        QTest::newRow("page letters beside a bar") << u"Ã©|ÿ"_qs << u"Ã©\r\nÿ"_qs;
+        QTest::newRow("UTF-8 beside page letters") << u"Łódź|Ã©"_qs << u"Łódź\r\nÃ©"_qs;
+    }
+    void namesOutsideThePageReadBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, back);
+        RollCodeInput in = ann();
+        in.name = name;
+        in.clan = name;
+        const DecodedRollCode read = readRollCode(rollCode(9, kRollTime, in, name + u"\r\n"_qs));
+        QCOMPARE(read.fields.size(), 5);
+        QCOMPARE(read.fields[1], back);
+        QCOMPARE(read.fields[3], back);
+        QCOMPARE(read.fields[4], back + u"\r\n"_qs);
+    }
+
     void damagedCodes()
     {
         DecodedRollCode read = readRollCode(u"R-ADO41ZZ4200XX");
