@@ -428,10 +428,8 @@ private slots:
         w.sheet.TxtHst->setPlainText(u"Line one\nΩ\nCaf\u00e9"_s);
         const QString p = t.path(u"Zoë Łucja Ω.txt"_s);
         t.f.dialog->choose(p);
-        w.show();
-        w.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::keyClick(&w, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(activate(&w));
+        pressKeys(&w, w.files.mnuExport->shortcut());
 
         QCOMPARE(t.f.dialog->lastRequest().fileName, u"Zoë Łucja"_s);
         QByteArray want = testData("golden_export.txt");

@@ -120,20 +120,6 @@ struct Window
 };
 
 
-// Chooses an entry of the File menu as a user does: Alt+F opens the menu, a click takes the entry.
-void chooseFromFileMenu(frmMain &w, QAction *entry)
-{
-    w.show();
-    w.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::keyClick(&w, Qt::Key_F, Qt::AltModifier);
-    QTRY_VERIFY(w.mnuFile->isVisible());
-    const QRect place = w.mnuFile->actionGeometry(entry);
-    QVERIFY(!place.isEmpty());
-    QTest::mouseClick(w.mnuFile, Qt::LeftButton, {}, place.center());
-    QTRY_VERIFY(!w.mnuFile->isVisible());
-}
-
 } // namespace
 
 class tst_SheetFiles : public QObject
@@ -834,7 +820,9 @@ private slots:
         w.sheet.TxtHst->setPlainText(u"Ж\nline two"_s);
         const QString sheet = QDir(folder).filePath(u"Zoë Łucja.chr"_s);
         t.f.dialog->choose(sheet);
-        chooseFromFileMenu(w, w.files.mnuSaveA);
+        QVERIFY(activate(&w));
+        QVERIFY(openMenu(&w, w.mnuFile));
+        clickEntry(w.mnuFile, w.files.mnuSaveA);
 
         QCOMPARE(t.f.dialog->lastRequest().fileName, u"Zoë Łucja"_s);
         const QList<QByteArray> lines = fileBytes(sheet).split('\n');
@@ -848,7 +836,7 @@ private slots:
         QCOMPARE(t.recent(1), sheet);
 
         // Exit writes the settings file; the next start reads it and opens the entry.
-        QTest::keyClick(&w, Qt::Key_X, Qt::ControlModifier);
+        pressKeys(&w, w.mnuExit->shortcut());
         QCOMPARE(t.f.ends, 1);
         QCOMPARE(settingsLines().value(1), folder.toUtf8());
         QCOMPARE(settingsLines().value(17), "M" + sheet.toUtf8());
