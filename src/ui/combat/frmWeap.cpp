@@ -96,10 +96,8 @@ frmWeap::~frmWeap()
     }
 }
 
-void frmWeap::build()
+void frmWeap::buildControls()
 {
-    if (built())
-        return;
     Label1_22 = underlinedLabel(this, QStringLiteral("Firearms:"), m_captionColor, 135, 45, 855, 270);
     LstFire[FirearmGrid] = weaponGrid(Grids[FirearmGrid], this, "LstFire_0");
     setTwipsGeometry(LstFire[FirearmGrid], 135, 315, 6360, 1905);

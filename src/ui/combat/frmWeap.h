@@ -12,6 +12,7 @@
 #pragma once
 
 #include "ui/platform/GridModel.h"
+#include "ui/platform/BuiltOnFirstUse.h"
 
 #include <QDialog>
 
@@ -26,7 +27,7 @@ namespace vantry {
 class GridView;
 class Program;
 
-class frmWeap : public QDialog
+class frmWeap : public QDialog, public BuiltOnFirstUse
 {
     Q_OBJECT
 public:
@@ -44,10 +45,6 @@ public:
     QLabel *Label1_24 = nullptr; // "Melee Weapons:"
     QPushButton *cmdWeap = nullptr; // "OK"
 
-    // Builds the window's controls, once; the program does it when the window is first shown or
-    // used.
-    void build();
-    bool built() const { return cmdWeap != nullptr; }
 
     // The text colour: the grids' cells and the two captions.
     void applyTextColor(qint32 color);
@@ -69,6 +66,7 @@ public:
     void unmarkAll();
 
 protected:
+    void buildControls() override; // the grids show the models start-up filled
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 

@@ -36,7 +36,8 @@ void SheetPart::ScoreSheet()
     M.TotalPoints = s.TotalPoints;
     if (s.rated) {
         M.BenchPoints = s.BenchPoints;
-        frmBench &bench = w.P.benchWindow();
+        frmBench &bench = w.P.bench();
+    bench.build();
         bench.setSummary(s.summary);
         bench.setLevelName(s.levelName);
         bench.setBandColor(s.bandColor);

@@ -144,17 +144,17 @@ public:
         f.writeProgramFile(QStringLiteral("anne.chr"), goldenSheet());
         Program &P = *f.program;
         if (early && which != Benchmark) {
-            P.thaum();
-            P.necro();
+            P.thaum().build();
+            P.necro().build();
         }
         f.start();
         frmMain &w = P.main();
         if (early)
-            P.bench();
+            P.bench().build();
         else if (which == Benchmark)
-            [&] { QVERIFY(!P.benchWindow().built()); }();
+            [&] { QVERIFY(!P.bench().built()); }();
         else
-            [&] { QVERIFY(!P.thaumWindow().built() && !P.necroWindow().built()); }();
+            [&] { QVERIFY(!P.thaum().built() && !P.necro().built()); }();
 
         f.dialog->choose(QDir(f.programFolder()).filePath(QStringLiteral("anne.chr")));
         w.files.mnuOpen->trigger();
@@ -166,9 +166,9 @@ public:
                 || w.roller.cmbAct->itemText(i).startsWith(QLatin1String("Necro")))
                 seen.actions << w.roller.cmbAct->itemText(i);
 
-        QDialog *window = which == Thaumaturgy ? static_cast<QDialog *>(&P.thaumWindow())
-            : which == Necromancy              ? static_cast<QDialog *>(&P.necroWindow())
-                                               : static_cast<QDialog *>(&P.benchWindow());
+        QDialog *window = which == Thaumaturgy ? static_cast<QDialog *>(&P.thaum())
+            : which == Necromancy              ? static_cast<QDialog *>(&P.necro())
+                                               : static_cast<QDialog *>(&P.bench());
         bool wasShown = false;
         QTimer::singleShot(0, window, [&] {
             wasShown = window->isVisible();
@@ -359,10 +359,11 @@ private slots:
         Program &P = *f.program;
         frmMain &w = P.main();
         const QImage picture = w.backgroundPicture().toImage();
-        QVERIFY(!P.combatWindow().built());
+        QVERIFY(!P.combat().built());
 
         QTest::mouseClick(cmdMon(w), Qt::LeftButton);
-        frmCombat &monitor = P.combatWindow();
+        frmCombat &monitor = P.combat();
+        monitor.build();
         QVERIFY(monitor.isVisible());
         QVERIFY(sameImage(monitor.palette().brush(QPalette::Window).texture().toImage(),
             QPixmap::fromImage(picture).scaled(monitor.size()).toImage()));
