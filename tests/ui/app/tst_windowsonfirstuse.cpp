@@ -3,6 +3,7 @@
 // the settings and the values the sheet gave it while it had no controls.
 #include <QTest>
 
+#include "core/app/Clock.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmHelp.h"
 #include "ui/app/frmMain.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QImage>
@@ -347,6 +349,38 @@ private slots:
         QVERIFY(sameImage(later.face, made.face));
         QVERIFY(sameImage(later.ticked, made.ticked));
         QCOMPARE(later.tabs, made.tabs);
+    }
+
+    // Reading the sheet makes none of its pages: a save and a text export read what a page not made
+    // yet holds, which is what it holds when made.
+    void readingTheSheetMakesNoPage()
+    {
+        QByteArray saved[2];
+        for (const bool early : { true, false }) {
+            ProgramFixture f;
+            f.program->clock = std::make_unique<ScriptedClock>(QDateTime(QDate(2024, 3, 1), QTime(9, 8, 7)), 1);
+            Program &P = *f.program;
+            if (early)
+                for (int p = 0; p < kSheetPageCount; ++p)
+                    P.main().sheet.makePage(p);
+            f.start();
+            frmMain &w = P.main();
+            const QDir folder(f.programFolder());
+            f.dialog->choose(folder.filePath(QStringLiteral("blank.chr")));
+            w.files.mnuSaveA->trigger();
+            f.dialog->choose(folder.filePath(QStringLiteral("blank.txt")));
+            w.files.mnuExport->trigger();
+            for (const char *name : { "blank.chr", "blank.txt" }) {
+                QFile file(folder.filePath(QString::fromLatin1(name)));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                saved[early ? 0 : 1] += file.readAll();
+            }
+            if (!early)
+                for (int p = AttributesPage; p < kSheetPageCount; ++p)
+                    QVERIFY2(!w.sheet.pageMade(p), qPrintable(QStringLiteral("page %1 made by a reading").arg(p)));
+        }
+        QVERIFY(!saved[0].isEmpty());
+        QCOMPARE(saved[1], saved[0]);
     }
 
     // The Monitor and the help window take the background scaled to their size when they are
