@@ -46,7 +46,7 @@ public:
     QPushButton *cmdWeap = nullptr; // "OK"
 
 
-    // The text colour: the grids' cells and the two captions.
+    // The text colour on the grids' cells; the two captions take it from the appearance.
     void applyTextColor(qint32 color);
 
     // Both grids back to the header row and one empty row, nothing marked.
@@ -74,7 +74,6 @@ private:
     void paintRow(int index, int row, bool marked);
 
     Program &P;
-    qint32 m_captionColor;
     std::array<std::vector<bool>, 2> m_marks;
     std::array<bool, 2> m_pressOnCell {};
 };
