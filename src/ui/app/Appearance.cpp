@@ -128,35 +128,30 @@ template <class List> auto onPage(const List &list, std::size_t i, int page)
     return page == kMadePages || list.pageOf(i) == page ? list.existing()[i] : nullptr;
 }
 
+template <class List, class Give> void giveList(const List &list, int page, Give give, qint32 c)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        give(onPage(list, i, page), c);
+}
+
 // Stored colour `index` on the sheet's lists that take it, on one page or every one made so far.
 void colorSheetLists(SheetPart &sheet, int index, qint32 c, int page)
 {
     if (index == 0) {
-        for (size_t i = 0; i <= 44; ++i) {
+        for (size_t i = 0; i <= 44; ++i)
             foreColor(onPage(sheet.Label1, i, page), c);
-            if (i <= 38)
-                captionColor(onPage(sheet.Chk1, i, page), c);
-        }
-        for (size_t i = 0; i < sheet.Txtm.size(); ++i)
-            foreColor(onPage(sheet.Txtm, i, page), c);
-        for (size_t i = 0; i < sheet.Combo1.size(); ++i)
-            foreColor(onPage(sheet.Combo1, i, page), c);
-        for (size_t i = 0; i < sheet.TxtS.size(); ++i)
-            foreColor(onPage(sheet.TxtS, i, page), c);
+        giveList(sheet.Chk1, page, captionColor, c);
+        giveList(sheet.Txtm, page, foreColor, c);
+        giveList(sheet.Combo1, page, foreColor, c);
+        giveList(sheet.TxtS, page, foreColor, c);
     } else if (index == 1) {
-        for (size_t i = 0; i < sheet.Combo1.size(); ++i)
-            foreColor(onPage(sheet.Combo1, i, page), c);
+        giveList(sheet.Combo1, page, foreColor, c);
     } else {
-        for (size_t i = 0; i < sheet.Chk1.size(); ++i)
-            backColor(onPage(sheet.Chk1, i, page), c);
-        for (size_t i = 0; i < sheet.TxtA.size(); ++i)
-            backColor(onPage(sheet.TxtA, i, page), c);
-        for (size_t i = 0; i < sheet.TxtS.size(); ++i)
-            backColor(onPage(sheet.TxtS, i, page), c);
-        for (size_t i = 0; i < sheet.Txtm.size(); ++i)
-            backColor(onPage(sheet.Txtm, i, page), c);
-        for (size_t i = 0; i < sheet.Combo1.size(); ++i)
-            backColor(onPage(sheet.Combo1, i, page), c);
+        giveList(sheet.Chk1, page, backColor, c);
+        giveList(sheet.TxtA, page, backColor, c);
+        giveList(sheet.TxtS, page, backColor, c);
+        giveList(sheet.Txtm, page, backColor, c);
+        giveList(sheet.Combo1, page, backColor, c);
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPixmap>
 
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -27,15 +26,18 @@ public:
     // that two colours touch end with the later one.
     template <typename Give> void forEachColor(Give give) const
     {
-        std::array<int, kColorCount> order {};
-        int n = 0;
-        for (int i = 0; i < kColorCount; ++i)
-            if (m_colors[size_t(i)])
-                order[size_t(n++)] = i;
-        std::sort(order.begin(), order.begin() + n,
-            [this](int a, int b) { return m_givenAt[size_t(a)] < m_givenAt[size_t(b)]; });
-        for (int k = 0; k < n; ++k)
-            give(order[size_t(k)], *m_colors[size_t(order[size_t(k)])]);
+        unsigned after = 0; // the colours given up to this point are done
+        for (;;) {
+            int next = -1;
+            for (int i = 0; i < kColorCount; ++i)
+                if (m_colors[size_t(i)] && m_givenAt[size_t(i)] > after
+                    && (next < 0 || m_givenAt[size_t(i)] < m_givenAt[size_t(next)]))
+                    next = i;
+            if (next < 0)
+                return;
+            after = m_givenAt[size_t(next)];
+            give(next, *m_colors[size_t(next)]);
+        }
     }
 
     // The background picture and the pressed-state picture; null until one is given.

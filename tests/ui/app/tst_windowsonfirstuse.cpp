@@ -222,6 +222,16 @@ struct PageSeen
     QStringList tabs;
 };
 
+// Starts the program; with early, every sheet page is made before start-up gives the window anything.
+frmMain &startMakingPages(ProgramFixture &f, bool early)
+{
+    if (early)
+        for (int p = 0; p < kSheetPageCount; ++p)
+            f.program->main().sheet.makePage(p);
+    f.start();
+    return f.program->main();
+}
+
 // Starts a program with a background, a pressed picture and stored colours and chooses a sheet page
 // with its option. With early, every page is made before start-up gives the window anything.
 PageSeen pageShown(int page, bool early)
@@ -230,12 +240,7 @@ PageSeen pageShown(int page, bool early)
     f.writeProgramFile(QStringLiteral("background.jpg"), jpeg(60, 40));
     f.writeProgramFile(QStringLiteral("Vantry.sys"), jpeg(30, 12));
     f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWithColours());
-    Program &P = *f.program;
-    if (early)
-        for (int p = 0; p < kSheetPageCount; ++p)
-            P.main().sheet.makePage(p);
-    f.start();
-    frmMain &w = P.main();
+    frmMain &w = startMakingPages(f, early);
     PageSeen seen;
     if (!early)
         for (int p = AttributesPage; p < kSheetPageCount; ++p)
@@ -359,12 +364,7 @@ private slots:
         for (const bool early : { true, false }) {
             ProgramFixture f;
             f.program->clock = std::make_unique<ScriptedClock>(QDateTime(QDate(2024, 3, 1), QTime(9, 8, 7)), 1);
-            Program &P = *f.program;
-            if (early)
-                for (int p = 0; p < kSheetPageCount; ++p)
-                    P.main().sheet.makePage(p);
-            f.start();
-            frmMain &w = P.main();
+            frmMain &w = startMakingPages(f, early);
             const QDir folder(f.programFolder());
             f.dialog->choose(folder.filePath(QStringLiteral("blank.chr")));
             w.files.mnuSaveA->trigger();
