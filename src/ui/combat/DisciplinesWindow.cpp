@@ -219,6 +219,11 @@ void DisciplineWindow::fillPowers(int path, int level)
         Label2[size_t(path * kPathLevels + k - 1)]->setText(rows[size_t(path * kPathLevels + k)].field[1]);
 }
 
+void DisciplineWindow::listRituals()
+{
+    m_ritualRows = listedRitualRows(m_discipline, table(), m_levelTexts[kPrimaryPath]);
+}
+
 void DisciplineWindow::drawPowers(int path)
 {
     blankPowers(path);
@@ -257,6 +262,8 @@ void DisciplineWindow::Text1_KeyPress(int index, int &keyAscii)
     if (m_levels[size_t(index)] <= 0)
         box->clear();
     keyAscii = 0;
+    // The rituals of the primary level are listed afresh, whichever path took the key.
+    listRituals();
     drawRituals();
 }
 
@@ -321,7 +328,7 @@ void DisciplineWindow::levelChanged(int path)
 {
     m_levels[size_t(path)] = qint16(pathLevel(m_levelTexts[size_t(path)]));
     if (path == kPrimaryPath)
-        m_ritualRows = listedRitualRows(m_discipline, table(), m_levelTexts[size_t(path)]);
+        listRituals();
     if (built()) {
         drawPowers(path);
         if (path == kPrimaryPath)

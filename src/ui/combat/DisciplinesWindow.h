@@ -91,6 +91,7 @@ private:
     void drawPowers(int path); // the power labels of a path from its level
     void blankPowers(int path);
     void fillPowers(int path, int level);
+    void listRituals(); // the rituals listed at the primary level's text
     void drawRituals(); // the ritual list from the listed rows
     qint32 highlightColor() const;
 

@@ -3,8 +3,8 @@
 // clicking their rows; "OK" copies the marked rows into the main window's weapon lists cmbW and cmbM.
 // It is loaded by the first fill at start-up and only hidden afterwards, so its marks last the run.
 // The grids' rows, texts and colours are kept in Grids from the load on; the controls that show
-// them are built when the window is first shown or used, and the caption colour given before is
-// kept for them.
+// them are built when the window is first shown or used, their captions in the text colour the
+// appearance holds then.
 //
 // A mark belongs to a row: clicking any cell of a row marks or unmarks the whole row, which then
 // shows in the highlight colour. The marks are kept beside the grids, so a highlight colour that
