@@ -4,11 +4,25 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vantry {
+
+namespace {
+
+// True when the data written to fd is on the disk, or the file system has no way to say so.
+bool syncedToDisk(int fd)
+{
+    if (::fsync(fd) == 0)
+        return true;
+    return errno == EINVAL || errno == ENOTSUP;
+}
+
+} // namespace
 
 bool isRegularFileOrFree(const QString &path)
 {
@@ -73,11 +87,41 @@ bool writeFileSafely(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // The last bytes wait in the file's buffer, and the commit renames the temporary file over the
+    // old one even when writing them out fails (a full disk): they are written out and synced here,
+    // and any failure ends the write. The temporary file goes with `file`.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !syncedToDisk(file.handle())) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
+}
+
+bool appendFileWhole(const QString &path, const QByteArray &bytes)
+{
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Append))
+        return false;
+    // Written past the file's buffer, so that a short write is seen at once and on its own bytes.
+    const int fd = file.handle();
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
+    }
+    if (written == bytes.size())
+        return true;
+    if (written > 0) {
+        // The file ends where this write ended; it is cut back to where the write began.
+        const off_t end = ::lseek(fd, 0, SEEK_CUR);
+        if (end >= written)
+            (void)::ftruncate(fd, end - off_t(written));
+    }
+    return false;
 }
 
 std::vector<QStringView> splitLines(QStringView text)

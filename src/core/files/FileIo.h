@@ -1,7 +1,8 @@
 // Reading and replacing the program's own text files: a file is read whole into memory with a size
 // cap (every file the program reads is small, so anything larger is not one of them), split into
 // lines the way the program reads them, and replaced through a temporary file that is renamed over
-// the old one, so a failed or interrupted write leaves the old file whole.
+// the old one, so a failed or interrupted write leaves the old file whole. Appends are whole or
+// taken back.
 #pragma once
 
 #include <QByteArray>
@@ -32,9 +33,15 @@ bool openRegularFile(QFile &file, const QString &path, OpenFor how);
 // maxSize.
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxSize = kMaxTextFileSize);
 
-// Writes bytes to a temporary file beside path and renames it over path. False when anything fails
-// (the folder missing or not writable, the disk full); the old file at path is then untouched.
+// Writes bytes to a temporary file beside path and renames it over path once every byte has reached
+// the disk. False when anything fails (the folder missing or not writable, the disk full, a write
+// cut short); the old file at path is then untouched and the temporary file removed.
 bool writeFileSafely(const QString &path, const QByteArray &bytes);
+
+// Appends bytes to the file at path (created when missing), opened by the rule above. False when it
+// cannot be opened or the bytes cannot all be written (a full disk): the part that was written is
+// then cut off again, so the file never ends in a piece of them.
+bool appendFileWhole(const QString &path, const QByteArray &bytes);
 
 // The lines of a text as the program's line input takes them: each line ends at CR LF, at a lone LF
 // or at a lone CR; a last line without an end counts, an end at the very end of the text starts no

@@ -120,6 +120,7 @@ void frmCombat::buildControls()
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setTabChangesFocus(true);
     Text2->setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
 
     cmdHist = new QPushButton(QStringLiteral("View your Roll History"), this);

@@ -194,7 +194,11 @@ QString frmHTML::boxText(int index) const { return toProgramText(Text1[size_t(in
 
 void frmHTML::setBoxText(int index, const QString &text) { Text1[size_t(index)]->setPlainText(toBoxText(text)); }
 
-void frmHTML::reject() { }
+void frmHTML::reject()
+{
+    if (built())
+        cmdOK_Click();
+}
 
 void cmdSend_Click(frmMain &w)
 {

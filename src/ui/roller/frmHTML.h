@@ -51,7 +51,7 @@ protected:
     // The controls, filled from the post settings (Form_Load), their labels in the stored text
     // colour as it is now and as it changes.
     void buildControls() override;
-    void reject() override; // no close box and no Cancel: only OK closes the window
+    void reject() override; // no Cancel: Escape (and a close from the window system) takes the OK step
 
 private:
     void giveTextColor(qint32 color); // on the labels Label1

@@ -383,6 +383,7 @@ void SheetPart::buildNotes(QFrame *page)
 {
     TxtHst = new QPlainTextEdit(page);
     TxtHst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtHst->setTabChangesFocus(true);
     setTwipsGeometry(TxtHst, 60, 60, 4280, 4425);
 }
 
@@ -424,6 +425,8 @@ void SheetPart::buildTracks(QWidget *client)
 void SheetPart::connectHandlers()
 {
     QObject::connect(&optAGroup, &OptionGroup::clicked, &w, [this](int i) { optA_Click(i); });
+    // The chosen page's option clicked again shows that page again, over a combat panel.
+    QObject::connect(&optAGroup, &OptionGroup::clickedAgain, &w, [this](int i) { optA_Click(i); });
     auto *mouseEntry = new SelectOnMouseEntry(&w);
     m_mouseEntry = mouseEntry;
     connectPageHandlers(-1);

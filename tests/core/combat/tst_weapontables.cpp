@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/combat/WeaponTables.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,7 @@ private slots:
     void tooManyRecordsAreLeftOut();
     void hugeAndForeignFiles();
     void unwritableFolderLeavesTablesEmpty();
+    void aFullFolderGetsTheFilesAtTheNextStart();
     void rowKinds_data();
     void rowKinds();
     void lookups();
@@ -370,6 +372,23 @@ void TestWeaponTables::unwritableFolderLeavesTablesEmpty()
     QCOMPARE(t.MeleeCount, qint16(0));
     QCOMPARE(t.FirearmTable[0].name, QString());
     QVERIFY(!QFileInfo::exists(dir.filePath("gone")));
+}
+
+void TestWeaponTables::aFullFolderGetsTheFilesAtTheNextStart()
+{
+    // A full disk stops the default files short (here at half the firearms file's size): no piece
+    // of one is left to be read as the user's list from then on, and the next start writes them.
+    QTemporaryDir dir;
+    const QString fire = dir.filePath("Firearms.txt"), melee = dir.filePath("melee.txt");
+    WeaponTables t;
+    QVERIFY(
+        vantry::test::withFileSizeLimit(defaultFirearmsFile().size() / 2, [&] { loadWeaponFiles(fire, melee, t); }));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(t.FirearmCount, qint16(0));
+    loadWeaponFiles(fire, melee, t);
+    QCOMPARE(fileBytes(fire), defaultFirearmsFile());
+    QCOMPARE(fileBytes(melee), defaultMeleeFile());
+    QCOMPARE(t.FirearmCount, qint16(96));
 }
 
 void TestWeaponTables::rowKinds_data()

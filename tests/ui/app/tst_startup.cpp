@@ -198,15 +198,20 @@ private slots:
         QVERIFY(!f.program->combat().isVisible());
     }
 
-    void readmeOpensInTheViewer()
+    void readmeOpensInTheViewerOrSaysWhyNot()
     {
         ProgramFixture f;
         f.start();
         f.program->main().mnuRead->trigger();
         QCOMPARE(f.viewer->opened, QStringList{programFile(QStringLiteral("readme.txt"))});
+        QVERIFY(f.messages->shown.isEmpty());
+        // A desktop without a viewer for text files: a message names the file.
         f.viewer->canStart = false;
-        f.program->main().mnuRead->trigger(); // nothing happens, nothing fails
+        f.program->main().mnuRead->trigger();
         QCOMPARE(f.viewer->opened.size(), 1);
+        QCOMPARE(f.messages->shown.size(), 1);
+        QVERIFY(f.messages->shown[0].prompt.contains(programFile(QStringLiteral("readme.txt"))));
+        QCOMPARE(f.messages->shown[0].style, int(vbExclamation));
     }
 
     void commandLineNameWithoutFolderTakesTheRememberedFolder()

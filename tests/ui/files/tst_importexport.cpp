@@ -5,9 +5,11 @@
 
 #include "core/app/Clock.h"
 #include "core/files/ChrSheet.h"
+#include "support/FileSizeLimit.h"
 #include "support/NoFile.h"
 #include "support/SheetChecks.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmNecro.h"
 #include "ui/combat/frmThaum.h"
@@ -423,6 +425,42 @@ private slots:
         QCOMPARE(t.f.messages->shown[0].style, int(vbCritical));
         QVERIFY(!QFile::exists(gone));
 
+    }
+
+    // A full disk that cuts the export (Ctrl+E) short at its start, in its middle or at its last
+    // byte: an old file of that name keeps its bytes, nothing is left beside it, and the export says
+    // so as for a folder that cannot be written. With room again the same keys write it whole.
+    void aFullDiskKeepsTheOldExport_data() { addShortWriteRows(); }
+    void aFullDiskKeepsTheOldExport()
+    {
+        QFETCH(int, cut);
+        Window t;
+        frmMain &w = *t.w;
+        QTemporaryDir scratch;
+        const QString measured = QDir(scratch.path()).filePath(QStringLiteral("measured.txt"));
+        QVERIFY(activate(&w));
+        t.f.dialog->choose(measured);
+        pressKeys(&w, w.files.mnuExport->shortcut());
+        const QByteArray whole = fileBytes(measured);
+        QVERIFY(whole.startsWith("VtM Character Sheet"));
+        const QByteArray old = "an older export\r\n";
+        const QString p = t.put(QStringLiteral("anne.txt"), old);
+
+        w.sheet.TxtC[CharacterNameField]->setFocus();
+        t.f.dialog->choose(p);
+        QVERIFY(withFileSizeLimit(
+            shortWriteRoom(cut, whole.size()), [&] { pressKeys(&w, w.files.mnuExport->shortcut()); }));
+        QCOMPARE(fileBytes(p), old);
+        QCOMPARE(QDir(t.files.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList { "anne.txt", "good.chr" }));
+        QCOMPARE(t.f.messages->shown.size(), 1);
+        QCOMPARE(t.f.messages->shown[0].prompt, QStringLiteral("The character could not be exported to ") + p);
+        QCOMPARE(t.f.messages->shown[0].style, int(vbCritical));
+        QCOMPARE(QApplication::focusWidget(), w.roller.cmbAct);
+
+        t.f.dialog->choose(p);
+        pressKeys(&w, w.files.mnuExport->shortcut());
+        QCOMPARE(fileBytes(p), whole);
     }
 
     // Paths no one can write, root included; what stands there stays as it was.
