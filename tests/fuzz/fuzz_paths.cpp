@@ -29,7 +29,12 @@ template <typename Rows> void readAndShow(const QString &text, PathDiscipline d,
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const GameTables tables = buildGameTables();
+    static const GameTables tables = [] {
+        GameTables t;
+        buildActionList(t);
+        buildCombatTables(t);
+        return t;
+    }();
     const QString text = fromCodePage(bytesOf(data, size));
     ThaumTableRows thaum {};
     NecroTableRows necro {};

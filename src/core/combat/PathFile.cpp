@@ -1,6 +1,7 @@
 #include "core/combat/PathFile.h"
 
 #include "core/files/FileIo.h"
+#include "core/text/LineEnds.h"
 #include "core/text/TextRules.h"
 
 #include <QFile>

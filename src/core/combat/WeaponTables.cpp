@@ -1,6 +1,7 @@
 #include "core/combat/WeaponTables.h"
 
 #include "core/files/FileIo.h"
+#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 

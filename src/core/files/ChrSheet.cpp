@@ -2,6 +2,7 @@
 
 #include "core/files/FileIo.h"
 #include "core/sheet/Generation.h"
+#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 

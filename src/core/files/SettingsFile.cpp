@@ -1,6 +1,6 @@
 #include "core/files/SettingsFile.h"
 
-#include "core/files/FileIo.h"
+#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 

@@ -3,6 +3,7 @@
 #include "core/files/FileIo.h"
 #include "core/sheet/Generation.h"
 #include "core/sheet/Traits.h"
+#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 

@@ -100,22 +100,6 @@ QString rollCodeRecord(qint16 rollNumber, const QDateTime &when, const RollCodeI
     return r;
 }
 
-QString encodeField(QStringView text)
-{
-    QString out;
-    out.reserve(text.size() * 2);
-    appendEncoded(out, text);
-    return out;
-}
-
-QString encodeResultField(QStringView text)
-{
-    QString out;
-    out.reserve(text.size() * 2);
-    appendEncodedResult(out, text);
-    return out;
-}
-
 QString rollCode(qint16 rollNumber, const QDateTime &when, const RollCodeInput &in, QStringView result)
 {
     const QString record = rollCodeRecord(rollNumber, when, in);

@@ -21,14 +21,6 @@ QString trimLeftBlanks(QStringView text)
     return text.mid(b).toString();
 }
 
-QString trimRightBlanks(QStringView text)
-{
-    qsizetype e = text.size();
-    while (e > 0 && text[e - 1] == u' ')
-        --e;
-    return text.left(e).toString();
-}
-
 QString trimBlanks(QStringView text)
 {
     qsizetype b = 0, e = text.size();

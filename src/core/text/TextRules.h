@@ -1,4 +1,4 @@
-// Small text rules shared by every subsystem: trimming blanks only, the program's "contains" test,
+// Small text rules shared by every subsystem: trimming blanks only, the design's "contains" test,
 // and the single-byte code page of its files and roll codes.
 #pragma once
 
@@ -11,9 +11,8 @@ namespace vantry {
 // Removes blanks (U+0020) at both ends and nothing else: tabs and line breaks stay.
 QString trimBlanks(QStringView text);
 QString trimLeftBlanks(QStringView text);
-QString trimRightBlanks(QStringView text);
 
-// The program's substring test: 1-based position of needle in text, 0 when absent. An empty needle
+// The design's substring test: 1-based position of needle in text, 0 when absent. An empty needle
 // is found at position 1 of every non-empty text and not in an empty one.
 qsizetype inStr(QStringView text, QStringView needle);
 inline bool containsText(QStringView text, QStringView needle) { return inStr(text, needle) > 0; }

@@ -1,6 +1,7 @@
 #include "ui/monitor/frmCombat.h"
 
 #include "core/monitor/RollLog.h"
+#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 #include "ui/app/AppearanceState.h"
@@ -69,9 +70,7 @@ void setWindowBackColor(QWidget *w, qint32 value)
 // A text box shows the program's CR LF line breaks as its own.
 void setBoxText(QPlainTextEdit *box, const QString &text)
 {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    box->setPlainText(shown);
+    box->setPlainText(crLfToLf(text));
 }
 
 const char *const kAttributeCaptions[9] = { "Strength", "Dexterity", "Stamina", "Charisma", "Manipulation",
@@ -464,11 +463,6 @@ void frmCombat::cmdHist_Click()
     hist.exec();
     // Closed in any way, the window is gone: the next opening reads the history afresh.
     P.unloadHist();
-}
-
-QString frmCombat::text2() const
-{
-    return Text2->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 void frmCombat::setVisible(bool visible)

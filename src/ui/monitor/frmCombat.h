@@ -73,9 +73,6 @@ public:
     void cmdHist_Click();
 
 
-    // The text box's text with the program's CR LF line breaks.
-    QString text2() const;
-
     static QString helpText();
 
 protected:

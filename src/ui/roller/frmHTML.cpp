@@ -1,6 +1,7 @@
 #include "ui/roller/frmHTML.h"
 
 #include "core/roller/HtmlPost.h"
+#include "core/text/LineEnds.h"
 #include "core/text/TextRules.h"
 #include "ui/app/AppearanceState.h"
 #include "ui/app/Program.h"
@@ -24,14 +25,14 @@ namespace {
 // The program's texts break lines with CR LF; the boxes with LF.
 QString toProgramText(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text = crLfToLf(std::move(text));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 QString toBoxText(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text = crLfToLf(std::move(text));
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 

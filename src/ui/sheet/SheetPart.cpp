@@ -433,7 +433,6 @@ void SheetPart::connectHandlers()
     auto &v = ControlEvents::on(TxtV[BloodPoolBox]);
     v.gotFocus = [this] { TxtV_GotFocus(BloodPoolBox); };
     v.keyPress = [this](int &k) { TxtV_KeyPress(BloodPoolBox, k); };
-    v.keyUp = [this](int &k, int) { TxtV_KeyUp(BloodPoolBox, k); };
     v.lostFocus = [this] { TxtV_LostFocus(BloodPoolBox); };
     mouseEntry->watch(TxtV[BloodPoolBox]);
 }
@@ -491,17 +490,6 @@ QString SheetPart::captionText(int slot) const
     return Label1.pageOf(size_t(slot)) >= 0 ? madeCaption(slot) : QString();
 }
 
-int SheetPart::currentPage() const
-{
-    for (int i = 0; i < kSheetPageCount; ++i)
-        if (frT[i] && frT[i]->isVisible())
-            return i;
-    for (int i = 0; i < kSheetPageCount; ++i)
-        if (frT[i] && !frT[i]->isHidden())
-            return i;
-    return -1;
-}
-
 void SheetPart::optA_Click(int index)
 {
     if (index < 0 || index >= kSheetPageCount)
@@ -556,9 +544,7 @@ void SheetPart::Txt_KeyUp(int index, int &keyCode)
 {
     if (keyCode < kKeyNumpad0 || keyCode > kKeyNumpad9)
         return;
-    if (rating(Txt[index]->text()) > 4)
-        CheckSpec(index);
-    else
+    if (rating(Txt[index]->text()) <= 4)
         w.M.Specialties[index].clear();
     DoEvents();
 }
@@ -694,8 +680,6 @@ void SheetPart::TxtV_KeyPress(int index, int &keyAscii)
     TxtC[NatureField]->setFocus(Qt::OtherFocusReason);
 }
 
-void SheetPart::TxtV_KeyUp(int, int &) { }
-
 void SheetPart::TxtV_LostFocus(int)
 {
     ScoreSheet();
@@ -712,7 +696,5 @@ void SheetPart::ThNec()
     cmdThaum->setVisible(thaum);
     cmdNecro->setVisible(necro);
 }
-
-void SheetPart::CheckSpec(int) { }
 
 } // namespace vantry

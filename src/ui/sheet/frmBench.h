@@ -39,7 +39,6 @@ public:
     // The window's text boxes hold the program's texts with their CR LF line ends; the box itself
     // shows one line per CR LF.
     static void setBoxText(QPlainTextEdit *box, const QString &text);
-    static QString boxText(const QPlainTextEdit *box);
 
     // What the sheet writes into the window: the age levels' listing (Text5), the score summary
     // (Text4), the level's name (Twink) and the score's colour band (picTw). The window keeps them

@@ -7,6 +7,7 @@
 #include "core/roller/GameTables.h"
 #include "core/sheet/Traits.h"
 #include "core/text/TextRules.h"
+#include "support/BuiltInTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ PathTableRow row(const QString &fields)
 
 const GameTables &tables()
 {
-    static const GameTables t = buildGameTables();
+    static const GameTables t = test::builtInTables();
     return t;
 }
 

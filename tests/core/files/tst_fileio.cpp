@@ -12,7 +12,6 @@
 #include "core/files/VtmImport.h"
 #include "core/monitor/RollHistReader.h"
 #include "core/monitor/RollLog.h"
-#include "core/monitor/TextFileLines.h"
 #include "core/roller/RollHistory.h"
 #include "support/FileSizeLimit.h"
 #include "support/NoFile.h"
@@ -42,8 +41,6 @@ std::vector<Opener> openers()
     return {
         { "readFileBytes", false, [](const QString &p) { return readFileBytes(p).has_value(); } },
         { "readFileHead", false, [](const QString &p) { return readFileHead(p).has_value(); } },
-        { "forEachFileLine", false,
-            [](const QString &p) { return forEachFileLine(p, [](const QString &) { return true; }); } },
         { "readChrFile", false, [](const QString &p) { return readChrFile(p).error != ChrReadError::Unreadable; } },
         { "importVtmFile", false,
             [](const QString &p) { return importVtmFile(p).error != VtmImportError::Unreadable; } },

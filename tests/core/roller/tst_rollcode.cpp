@@ -158,13 +158,20 @@ private slots:
                                << ""
                                << "";
     }
+    // The text as the name and as the result of a roll code: its name field, then the empty
+    // generation and clan fields, then its result field.
     void encoding()
     {
         QFETCH(QString, text);
         QFETCH(QString, field);
         QFETCH(QString, resultField);
-        QCOMPARE(encodeField(text), field);
-        QCOMPARE(encodeResultField(text), resultField);
+        RollCodeInput in = ann();
+        in.name = text;
+        in.generation.clear();
+        in.clan.clear();
+        const QString fields = rollCode(1, kRollTime, in, text).mid(5 + 2 * kStateRecordLength + 2);
+        QCOMPARE(fields.left(field.size()), field);
+        QCOMPARE(fields.mid(field.size()), QStringLiteral("000000") + resultField + QStringLiteral("00XX\r\n"));
     }
 
     void wholeCodePinned()

@@ -46,7 +46,7 @@ private slots:
         // The splash is gone, recording is on, the Demographics page shows.
         QVERIFY(!f.program->splashIfLoaded());
         QVERIFY(w.roller.Record->isChecked());
-        QCOMPARE(w.sheet.currentPage(), 0);
+        QCOMPARE(shownPage(w.sheet), 0);
         QVERIFY(w.loadStepErrors.isEmpty());
         // Start-up's difficulty and pool entries.
         QCOMPARE(w.roller.Diff->currentText(), QStringLiteral("6"));
@@ -92,7 +92,7 @@ private slots:
         // The failed step set nothing; the steps after it ran.
         QCOMPARE(w.roller.Diff->currentIndex(), 0);
         QVERIFY(w.roller.Record->isChecked());
-        QCOMPARE(w.sheet.currentPage(), 0);
+        QCOMPARE(shownPage(w.sheet), 0);
     }
 
     void anOverflowDeletesTheSettingsFile()
@@ -255,7 +255,7 @@ private slots:
         ProgramFixture f;
         f.start({QStringLiteral("   ")});
         QVERIFY(f.program->main().sheet.txtFile->text().isEmpty());
-        QCOMPARE(f.program->main().sheet.currentPage(), 0);
+        QCOMPARE(shownPage(f.program->main().sheet), 0);
     }
 };
 

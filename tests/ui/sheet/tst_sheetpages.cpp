@@ -90,7 +90,7 @@ private slots:
         SheetWindow t;
         SheetPart &s = t.s;
         s.optA[page]->click();
-        QCOMPARE(s.currentPage(), page);
+        QCOMPARE(shownPage(s), page);
         QCOMPARE(s.frT[page]->geometry(), twipsRect(4470, 0, 4400, 4545));
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(s.frT[i]->isVisible(), i == page);
@@ -115,7 +115,7 @@ private slots:
             return at && (at == w || w->isAncestorOf(at));
         };
         QTest::mouseClick(s.optA[DisciplinesPage], Qt::LeftButton);
-        QCOMPARE(s.currentPage(), int(DisciplinesPage));
+        QCOMPARE(shownPage(s), int(DisciplinesPage));
         QVERIFY(inFront(s.frT[DisciplinesPage]));
         RollerPart &r = t.w.roller;
         r.cmbAct->setCurrentIndex(r.cmbAct->findText(QStringLiteral("1  Attack:  Melee")));
