@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     const std::vector<RollHistEntry> byLines = readRollHist(file);
-    const QString text = fromCodePage(bytes);
+    const QString text = fromFileText(bytes);
     RollHistParser parser;
     for (QStringView line : splitLines(text))
         parser.addLine(line);

@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         buildCombatTables(t);
         return t;
     }();
-    const QString text = fromCodePage(bytesOf(data, size));
+    const QString text = fromFileText(bytesOf(data, size));
     ThaumTableRows thaum {};
     NecroTableRows necro {};
     ShownPowers thaumShown, necroShown;

@@ -92,7 +92,7 @@ void readPathFile(const QString &path, std::span<PathTableRow> rows)
     const std::optional<QByteArray> bytes = readFileHead(path);
     if (!bytes)
         return;
-    readPathRecords(fromCodePage(*bytes), rows);
+    readPathRecords(fromFileText(*bytes), rows);
 }
 
 } // namespace vantry

@@ -233,7 +233,7 @@ QByteArray writeTextExport(const TextExportSheet &in, const ThaumTableRows &thau
     backgroundLines(out, s);
     meritLines(out, s);
     noteLines(out, s);
-    return toCodePage(withCrLf(out.text()));
+    return toFileText(withCrLf(out.text()));
 }
 
 bool writeTextExportFile(

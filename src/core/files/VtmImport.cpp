@@ -227,7 +227,7 @@ bool readHeadingTraits(QStringView C, ChrSheet &s)
 
 VtmImportResult importVtmSheet(const QByteArray &bytes)
 {
-    const QString text = fromCodePage(bytes);
+    const QString text = fromFileText(bytes);
     const std::vector<QStringView> lines = splitLines(text);
     VtmImportResult r;
     ChrSheet &s = r.sheet;

@@ -58,7 +58,7 @@ RollLogCheck rollLogHolds(QIODevice &log, QStringView logHeader)
 
 bool appendRollLog(const QString &path, QStringView entry)
 {
-    const QByteArray bytes = toCodePage(entry);
+    const QByteArray bytes = toFileText(entry);
     return appendFileWhole(path, bytes);
 }
 

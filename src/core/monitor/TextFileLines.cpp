@@ -20,7 +20,7 @@ bool forEachLine(QIODevice &device, const std::function<bool(const QString &line
         qsizetype start = 0;
         for (;;) {
             const qsizetype cr = bytes.indexOf('\r', start);
-            if (!line(fromCodePage(cr < 0 ? bytes.mid(start) : bytes.mid(start, cr - start))))
+            if (!line(fromFileText(cr < 0 ? bytes.mid(start) : bytes.mid(start, cr - start))))
                 return true;
             if (cr < 0)
                 break;

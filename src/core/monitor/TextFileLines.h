@@ -1,6 +1,6 @@
 // Line-by-line reading of the Monitor's text files (the roll logs and the roll history), which grow
-// without end: one line in memory at a time, in the code page, lines ended by CR LF, a lone LF or a
-// lone CR as the design's line input takes them.
+// without end: one line in memory at a time, each read as fromFileText reads it, lines ended by CR LF,
+// a lone LF or a lone CR as the design's line input takes them.
 #pragma once
 
 #include <QString>

@@ -1,7 +1,8 @@
 // The roll code: one line that carries a snapshot of the character (ratings, age, score, willpower,
 // blood, health) with a roll's result. It goes to the clipboard, into the HTML post and the roll
-// history, and the Monitor decodes it. The layout is fixed: "R-ADO", five fields written as the code
-// page bytes of their text in hexadecimal, each ended by "00", then "XX" and CR LF.
+// history, and the Monitor decodes it. The layout is fixed: "R-ADO", five fields written as the bytes
+// of their text (as the files write it: the code page, or UTF-8 for a text the page lacks letters
+// for) in hexadecimal, each ended by "00", then "XX" and CR LF.
 #pragma once
 
 #include <QString>

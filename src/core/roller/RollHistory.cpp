@@ -37,7 +37,7 @@ QString rollHistRecord(
 
 bool appendRollHist(const QString &path, QStringView record)
 {
-    const QByteArray bytes = toCodePage(record);
+    const QByteArray bytes = toFileText(record);
     return appendFileWhole(path, bytes);
 }
 

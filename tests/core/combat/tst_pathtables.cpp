@@ -140,6 +140,21 @@ private slots:
         QCOMPARE(table[3].field[0], QString());
     }
 
+    // A record in UTF-8 (letters the code page lacks) is read so; a page record beside it as ever.
+    void fileLinesOutsideTheCodePage()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("Thaum.csv");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("h,Head,,,,,,,\r\np,\xCE\xA9 Sight,1,1,,4,WP,e,n\r\np,Caf\xE9,2\r\n");
+        f.close();
+        ThaumTableRows table;
+        readPathFile(path, table);
+        QCOMPARE(joined(table[1]), QString::fromUtf8("p|\u03A9 Sight|1|1||4|WP|e|n"));
+        QCOMPARE(table[2].field[1], QString::fromUtf8("Caf\u00E9"));
+    }
+
     void levels_data()
     {
         QTest::addColumn<QString>("text");

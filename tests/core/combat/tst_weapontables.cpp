@@ -119,6 +119,7 @@ private slots:
     void quotedLinesStandAsWritten();
     void missingFilesAreWrittenOnce();
     void existingFilesAreNeverRewritten();
+    void lettersOutsideTheCodePage();
     void emptyMeleeFileGivesNoWeapons();
     void fileWithoutHeaderLine();
     void damagedRecords_data();
@@ -253,6 +254,20 @@ void TestWeaponTables::existingFilesAreNeverRewritten()
     loadWeaponFiles(fire, melee, t);
     QCOMPARE(t.MeleeCount, qint16(1));
     QCOMPARE(t.MeleeTable[1].name, QString());
+}
+
+// A line in UTF-8 (a name the code page lacks letters for) is read so; a page line beside it as ever.
+void TestWeaponTables::lettersOutsideTheCodePage()
+{
+    QTemporaryDir dir;
+    const QString fire = dir.filePath("Firearms.txt"), melee = dir.filePath("melee.txt");
+    writeBytes(fire, defaultFirearmsFile());
+    writeBytes(melee, "Axes,0,0,0,0\r\n\xC5\x81uk bojowy, 6, 4, 1,0\r\nCouteau \xE0 pain, 4,1,0,0\r\n");
+    WeaponTables t;
+    loadWeaponFiles(fire, melee, t);
+    QCOMPARE(t.MeleeCount, qint16(3));
+    QCOMPARE(t.MeleeTable[1].name, QString::fromUtf8("\u0141uk bojowy"));
+    QCOMPARE(t.MeleeTable[2].name, QString::fromUtf8("Couteau \u00E0 pain"));
 }
 
 void TestWeaponTables::emptyMeleeFileGivesNoWeapons()

@@ -28,6 +28,7 @@
 
 using namespace vantry;
 using namespace vantry::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -255,6 +256,24 @@ private slots:
         QVERIFY(w.M.SheetPath.isEmpty());
     }
 
+    // A generator's sheet whose lines hold letters the code page lacks (written in UTF-8) imports
+    // them; a line of page letters beside them is read in the page as ever.
+    void importReadsLettersOutsideTheCodePage()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        QByteArray sheet = testData("vtmchar_sheet.txt");
+        sheet.replace("Name: Anne-Marie Lef\xE8vre", "Name: Zo\xC3\xAB \xC5\x81ucja");
+        sheet.replace("Concept: Ex-cop", "Concept: \xCE\xA9");
+        QVERIFY(sheet.contains("Nature: Survivor"));
+        sheet.replace("Nature: Survivor", "Nature: Zo\xEB");
+        t.import(t.put(u"Zoë Łucja.txt"_s, sheet));
+        QCOMPARE(w.sheet.TxtC[CharacterNameField]->text(), u" Zoë Łucja"_s);
+        QCOMPARE(w.sheet.TxtC[ConceptField]->text(), u"Ω"_s);
+        QCOMPARE(w.sheet.TxtC[NatureField]->text(), u"Zoë"_s);
+        QCOMPARE(t.recent(1), t.path(u"Zoë Łucja.txt"_s));
+    }
+
     void anImportedSheetIsSavedWhereSaveAsSays()
     {
         Window t;
@@ -396,6 +415,27 @@ private slots:
         QVERIFY(t.f.dialog->lastRequest().folder.isEmpty());
         QVERIFY(w.M.SheetPath.isEmpty());
         QCOMPARE(t.recent(1), t.good);
+    }
+
+    // Letters the code page lacks: the line that holds them is UTF-8, every other line stays as the
+    // golden export has it. Ctrl+E exports, as the menu entry's key.
+    void exportKeepsLettersOutsideTheCodePage()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        fillGoldenExportSheet(w);
+        w.sheet.TxtC[CharacterNameField]->setText(u" Zoë Łucja"_s);
+        w.sheet.TxtHst->setPlainText(u"Line one\nΩ\nCaf\u00e9"_s);
+        const QString p = t.path(u"Zoë Łucja Ω.txt"_s);
+        t.f.dialog->choose(p);
+        QVERIFY(activate(&w));
+        pressKeys(&w, w.files.mnuExport->shortcut());
+
+        QCOMPARE(t.f.dialog->lastRequest().fileName, u"Zoë Łucja"_s);
+        QByteArray want = testData("golden_export.txt");
+        want.replace("Character Name:  Anne Lef\xE8vre\r\n", "Character Name:  Zo\xC3\xAB \xC5\x81ucja\r\n");
+        want.replace("\r\nLine two\r\n", "\r\n\xCE\xA9\r\n");
+        QCOMPARE(fileBytes(p), want);
     }
 
     void nothingChosenWritesNothing()

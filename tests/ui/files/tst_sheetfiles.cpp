@@ -34,6 +34,7 @@
 
 using namespace vantry;
 using namespace vantry::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -802,6 +803,54 @@ private slots:
         QByteArray expected = golden();
         expected.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-\"");
         QCOMPARE(fileBytes(p), expected);
+    }
+
+    // A character named in letters the code page lacks, in a folder so named: Save As keeps every
+    // letter, the line that fits the page stays in it, and the recent entry survives a restart.
+    void lettersOutsideTheCodePage()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        const QString folder = t.path(u"Zoë Łucja Ω"_s);
+        QVERIFY(QDir().mkdir(folder));
+        t.open(t.put(QStringLiteral("anne.chr"), golden()));
+        w.sheet.TxtC[CharacterNameField]->setText(u"Zoë Łucja"_s);
+        w.sheet.TxtC[NatureField]->setText(u"Zoë"_s);
+        w.sheet.TxtC[ConceptField]->setText(u"Ω"_s);
+        w.sheet.TxtHst->setPlainText(u"Ж\nline two"_s);
+        const QString sheet = QDir(folder).filePath(u"Zoë Łucja.chr"_s);
+        t.f.dialog->choose(sheet);
+        QVERIFY(activate(&w));
+        QVERIFY(openMenu(&w, w.mnuFile));
+        clickEntry(w.mnuFile, w.files.mnuSaveA);
+
+        QCOMPARE(t.f.dialog->lastRequest().fileName, u"Zoë Łucja"_s);
+        const QList<QByteArray> lines = fileBytes(sheet).split('\n');
+        QVERIFY(lines.size() > 96);
+        QCOMPARE(lines[1], QByteArray("\"Zo\xC3\xAB \xC5\x81ucja\"\r"));
+        QCOMPARE(lines[4], QByteArray("\"Zo\xEB\"\r")); // fits the page: one byte, as ever
+        QCOMPARE(lines[6], QByteArray("\"\xCE\xA9\"\r"));
+        QCOMPARE(lines[93], QByteArray("\"\xD0\x96|line two\"\r"));
+        QCOMPARE(lines[0], QByteArray("\"Character Sheet V.4\"\r"));
+        QCOMPARE(w.windowTitle(), u"Zoë Łucja's Dice"_s);
+        QCOMPARE(t.recent(1), sheet);
+
+        // Exit writes the settings file; the next start reads it and opens the entry.
+        pressKeys(&w, w.mnuExit->shortcut());
+        QCOMPARE(t.f.ends, 1);
+        QCOMPARE(settingsLines().value(1), folder.toUtf8());
+        QCOMPARE(settingsLines().value(17), "M" + sheet.toUtf8());
+        t.f.restart();
+        frmMain &again = t.f.program->main();
+        QCOMPARE(again.files.recentCaption(1), sheet);
+        QCOMPARE(again.files.Dirlist, folder);
+        again.files.mnuRecent[1]->trigger();
+        QCOMPARE(again.M.SheetPath, sheet);
+        QCOMPARE(again.sheet.TxtC[CharacterNameField]->text().trimmed(), u"Zoë Łucja"_s);
+        QCOMPARE(again.sheet.TxtC[NatureField]->text().trimmed(), u"Zoë"_s);
+        QCOMPARE(again.sheet.TxtC[ConceptField]->text().trimmed(), u"Ω"_s);
+        QCOMPARE(again.sheet.TxtHst->toPlainText(), u"Ж\nline two"_s);
+        QCOMPARE(again.windowTitle(), u"Zoë Łucja's Dice"_s);
     }
 
     // A sheet opened over another on the shown window: once events have run, the window shows
