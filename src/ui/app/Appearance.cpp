@@ -267,7 +267,6 @@ void frmMain::Colors(int index)
     // The Monitor, the discipline windows and the HTML settings window take it from the
     // appearance, loaded as they are; the sheet's pages made later take it as they are made.
     P.combat();
-    P.appearance().setColor(index, c);
     colorSheetLists(sheet, index, c, kMadePages);
 
     if (index == 0) {
@@ -316,6 +315,8 @@ void frmMain::Colors(int index)
             grid.setBackColor(c);
         }
     }
+    // Given once every window of the colour's list is loaded, so each of them takes it.
+    P.appearance().setColor(index, c);
 
     LoadWeapons();
     AssignWeapons(*this);

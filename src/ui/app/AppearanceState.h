@@ -40,6 +40,15 @@ public:
         }
     }
 
+    // When colour `index` was last given, 0 for never: later givings count higher, so a window
+    // can tell a colour given while it was loaded (after givenSoFar() at its load) from one given
+    // before. A window loaded again takes the colours given from then on only.
+    unsigned colorGivenAt(int index) const
+    {
+        return index >= 0 && index < kColorCount ? m_givenAt[size_t(index)] : 0;
+    }
+    unsigned givenSoFar() const { return m_given; }
+
     // The background picture and the pressed-state picture; null until one is given.
     const QPixmap &background() const { return m_background; }
     void setBackground(const QPixmap &picture);

@@ -46,6 +46,7 @@ frmHTML::frmHTML(Program &program, QWidget *parent) : QDialog(parent), P(program
     setFixedSize(twips(6660), twips(3396));
     // The main window's background, as the window loads, and each new one.
     setBackgroundPicture(P.appearance().background());
+    m_loadedAt = P.appearance().givenSoFar();
     connect(&P.appearance(), &AppearanceState::backgroundChanged, this,
         [this](const QPixmap &picture) { setBackgroundPicture(picture); });
 }
@@ -106,8 +107,10 @@ void frmHTML::buildControls()
     setTwipsGeometry(cmdOK, 5385, 2985, 870, 315);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
+    // The text colour when it was given since the window was loaded; a window loaded again keeps
+    // its design's colours until the colour is given again.
     const AppearanceState &look = P.appearance();
-    if (const std::optional<qint32> text = look.color(0))
+    if (const std::optional<qint32> text = look.color(0); text && look.colorGivenAt(0) > m_loadedAt)
         giveTextColor(*text);
     connect(&look, &AppearanceState::colorChanged, this, [this](int index, qint32 color) {
         if (index == 0)

@@ -57,6 +57,7 @@ private:
     void giveTextColor(qint32 color); // on the labels Label1
 
     Program &P;
+    unsigned m_loadedAt = 0; // the appearance's givings before the window was loaded
 };
 
 // "&Save to Clipboard": the post on the clipboard, then the result box emptied.

@@ -321,6 +321,37 @@ private slots:
         QCOMPARE(labelColour, kText);
     }
 
+    // The HTML settings window unloads on OK: opened again, it takes the background but not the
+    // text colour, until "Color" gives that again.
+    void theHtmlWindowLoadedAgainTakesTheTextColourOnlyFromTheMenu()
+    {
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("background.jpg"), picture(40, 30, "JPG"));
+        f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWith(QString(), kText, kHigh, kInput));
+        f.start();
+        frmMain &w = f.program->main();
+        auto shown = [&] {
+            QList<qint32> colours;
+            QSize picture;
+            QTimer::singleShot(0, [&] {
+                frmHTML *html = f.program->htmlIfLoaded();
+                for (QLabel *label : html->Label1)
+                    colours << foreColor(label);
+                picture = html->palette().brush(QPalette::Window).texture().size();
+                html->cmdOK->click();
+            });
+            action(w.mnuOptions, QStringLiteral("&HTML Header/Footer"))->trigger();
+            return std::pair { colours, picture };
+        };
+        const auto first = shown();
+        QCOMPARE(first.first, QList<qint32>(9, kText));
+        const auto again = shown();
+        QCOMPARE(again.second, QSize(40, 30));
+        QVERIFY(!again.first.contains(kText));
+        action(w.mnuOptions, QStringLiteral("Color"))->trigger();
+        QCOMPARE(shown().first, QList<qint32>(9, kText));
+    }
+
     void highlightMarksTheCarriedWeaponsAgain()
     {
         ProgramFixture f;
