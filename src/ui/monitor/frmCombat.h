@@ -72,7 +72,6 @@ public:
     void cmdHelp_Click();
     void cmdHist_Click();
 
-
     static QString helpText();
 
 protected:
@@ -90,8 +89,7 @@ private:
     // panel's texts, the caption, the text box and the grid's cells), 1 the highlight colour (the
     // grid's header and the text box).
     void giveColor(int index, qint32 color);
-    // The background picture: the window's own, scaled to it, and the stats panel's image.
-    void giveBackground(const QPixmap &picture);
+    void giveBackground(const QPixmap &picture); // the window's own: scaled to it, or black without one
 
     Program &P;
     // While the load lays out the grid and DropRolls fills it, the cells they pass show nothing.
