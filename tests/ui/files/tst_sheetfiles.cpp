@@ -941,7 +941,7 @@ private slots:
         const QString p = t.put(QStringLiteral("long.chr"), bytes);
         t.open(p);
         QVERIFY(!w.M.SheetPath.isEmpty());
-        const SheetPart &s = w.sheet;
+        SheetPart &s = w.sheet;
         QCOMPARE(s.TxtC[CharacterNameField]->text(), QLatin1Char(' ') + QString::fromLatin1(name));
         QCOMPARE(s.TxtC[ConceptField]->text(), QLatin1Char(' ') + QString::fromLatin1(conceptText));
         QCOMPARE(s.TxtC[PathNameField]->text(), QString::fromLatin1(path));
