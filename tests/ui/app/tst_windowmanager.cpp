@@ -89,6 +89,18 @@ QString offScreen(QWidget *w, const QMargins &frame = {})
     return QStringLiteral("%1 on a room of %2").arg(rectText(outer), rectText(room));
 }
 
+// With VANTRY_WM_SHOTS naming a folder, a picture of the whole screen, to look at.
+void screenshot(const QString &what)
+{
+    const QString folder = qEnvironmentVariable("VANTRY_WM_SHOTS");
+    if (folder.isEmpty())
+        return;
+    static int n = 0;
+    QString name = QStringLiteral("scale%1-%2-%3.png").arg(qEnvironmentVariable("QT_SCALE_FACTOR")).arg(++n, 2, 10, QLatin1Char('0')).arg(what);
+    name.replace(QLatin1Char(':'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
+    QProcess::execute(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), QDir(folder).filePath(name) });
+}
+
 QByteArray number(int twipsValue) { return (twipsValue < 0 ? "" : " ") + QByteArray::number(twipsValue) + " "; }
 
 // A settings file with the five windows' places (pixels at scale 1) and the shipped colours.
@@ -195,6 +207,7 @@ private slots:
             if (!frameless)
                 waitFramed(window);
             const QString off = offScreen(window, frame);
+            screenshot(QTest::currentDataTag() + QLatin1Char('-') + where);
             if (!off.isEmpty())
                 faults << where + QLatin1String(": ") + off;
         });
@@ -268,14 +281,14 @@ private slots:
             fault.clear();
             if (!waitFramed(box))
                 fault = QStringLiteral("the box got no frame");
-            // The title bar's face (a bold face of 8 points), and room for its icon and buttons.
+            screenshot(QStringLiteral("message box"));
+            // The title bar's face (a bold face of 8 points, drawn unscaled), and room for the
+            // bar's icon and its three buttons, each with its padding.
             const QFont bar(QStringLiteral("DejaVu Sans"), 8, QFont::Bold);
-            const int needed = QFontMetrics(bar).horizontalAdvance(title) + 4 * 20;
-            if (box->frameGeometry().width() < needed)
-                fault = QStringLiteral("the box is %1 px wide; its title \"%2\" needs %3")
-                            .arg(box->frameGeometry().width())
-                            .arg(title)
-                            .arg(needed);
+            const int needed = QFontMetrics(bar).horizontalAdvance(title) + 100;
+            const int width = qRound(box->frameGeometry().width() * box->devicePixelRatioF());
+            if (width < needed)
+                fault = QStringLiteral("the box is %1 px wide; its title \"%2\" needs %3").arg(width).arg(title).arg(needed);
             QTest::keyClick(box, Qt::Key_Return);
         });
         watch.start();
@@ -346,7 +359,7 @@ int runUnderWindowManager(int argc, char **argv)
     wm.setStandardErrorFile(QProcess::nullDevice());
     wm.start(QStringLiteral("openbox"), { QStringLiteral("--sm-disable") });
     int failed = 0;
-    if (!wm.waitForStarted(kWait)) {
+    if (!wm.waitForStarted(kWait) || wm.state() != QProcess::Running) {
         qCritical("tst_windowmanager: openbox could not be started (is openbox installed?)");
         failed = 1;
     }
@@ -354,7 +367,7 @@ int runUnderWindowManager(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     for (const char *scale : { "1", "1.5" }) {
-        if (failed)
+        if (wm.state() != QProcess::Running)
             break;
         QProcess child;
         QProcessEnvironment childEnv = env;
