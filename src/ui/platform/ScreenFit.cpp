@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QPointer>
 #include <QScreen>
+#include <QSet>
+#include <QWindow>
 #include <QWidget>
 
 namespace vantry {
@@ -25,10 +27,12 @@ bool frameless(const QWidget &w)
     return w.windowFlags().testFlag(Qt::FramelessWindowHint) || w.windowType() == Qt::SplashScreen;
 }
 
-// The frame the window manager has given a shown window; empty while it has given none.
+// The frame the window manager has given a shown window; empty while it has given none. It is
+// asked for only once the window is exposed: asked earlier, the platform may keep the empty
+// frame of a window not yet framed.
 QMargins ownFrame(const QWidget &w)
 {
-    if (!w.isVisible())
+    if (!w.isVisible() || !w.windowHandle() || !w.windowHandle()->isExposed())
         return {};
     const QRect inner = w.geometry(), outer = w.frameGeometry();
     return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
@@ -55,10 +59,16 @@ class Fitter : public QObject
 public:
     QHash<const QWidget *, std::function<void(const QMargins &)>> framed;
     QHash<const QWidget *, bool> waiting; // shown, its own frame not known yet
+    QSet<const QWidget *> watched;
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
         const QEvent::Type type = e->type();
+        if (type == QEvent::Expose) {
+            if (o->isWindowType())
+                exposed(static_cast<QWindow *>(o));
+            return false;
+        }
         if ((type != QEvent::Show && type != QEvent::Move && type != QEvent::Hide) || !o->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(o);
@@ -69,17 +79,32 @@ public:
             return false;
         }
         if (type == QEvent::Show) {
-            if (!waiting.contains(w))
+            if (!watched.contains(w)) {
+                watched.insert(w);
                 QObject::connect(w, &QObject::destroyed, this, [this, w] {
+                    watched.remove(w);
                     waiting.remove(w);
                     framed.remove(w);
                 });
+            }
             waiting.insert(w, true);
         } else if (!waiting.value(w)) {
             return false;
         }
         settle(*w);
         return false;
+    }
+
+    // A window that waits for its frame has it once it is exposed.
+    void exposed(QWindow *window)
+    {
+        if (m_busy || !window->isExposed())
+            return;
+        for (auto it = waiting.cbegin(); it != waiting.cend(); ++it)
+            if (it.value() && it.key()->windowHandle() == window) {
+                settle(*const_cast<QWidget *>(it.key()));
+                return;
+            }
     }
 
     // Before the window maps, it is fitted with the frame its kind of window had so far; once its
