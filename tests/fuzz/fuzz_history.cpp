@@ -1,8 +1,9 @@
 // RollHist.txt: read line by line from the file, as the Roll History window does, and from the whole
-// text; both readings list the same rolls.
+// text split into lines at once; both readings list the same rolls.
 #include "FuzzSupport.h"
 
 #include "core/monitor/RollHistReader.h"
+#include "core/text/LineEnds.h"
 #include "core/text/TextRules.h"
 
 #include <QBuffer>
@@ -16,7 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     const std::vector<RollHistEntry> byLines = readRollHist(file);
-    const std::vector<RollHistEntry> whole = readRollHistText(fromCodePage(bytes));
+    const QString text = fromFileText(bytes);
+    RollHistParser parser;
+    for (QStringView line : splitLines(text))
+        parser.addLine(line);
+    const std::vector<RollHistEntry> &whole = parser.entries();
     require(byLines.size() == whole.size(), "both readings list as many rolls");
     for (size_t i = 0; i < whole.size(); ++i) {
         const RollHistEntry &a = byLines[i], &b = whole[i];

@@ -29,8 +29,13 @@ template <typename Rows> void readAndShow(const QString &text, PathDiscipline d,
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const GameTables tables = buildGameTables();
-    const QString text = fromCodePage(bytesOf(data, size));
+    static const GameTables tables = [] {
+        GameTables t;
+        buildActionList(t);
+        buildCombatTables(t);
+        return t;
+    }();
+    const QString text = fromFileText(bytesOf(data, size));
     ThaumTableRows thaum {};
     NecroTableRows necro {};
     ShownPowers thaumShown, necroShown;

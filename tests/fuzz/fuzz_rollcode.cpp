@@ -18,18 +18,17 @@ using namespace vantry::fuzz;
 
 namespace {
 
-// What the decoder gives back for a text field: the code page's characters, "?" for a character 0,
-// CR LF for a "|" (its byte is the line break's pair); in the result a CR and the character after
-// it become CR LF.
+// What the decoder gives back for a text field: every character as it was (letters the code page
+// lacks included), "?" for a character 0, CR LF for a "|" (its byte is the line break's pair); in the
+// result a CR and the character after it become CR LF.
 QString decodedForm(const QString &text, bool result)
 {
-    const QString page = fromCodePage(toCodePage(text));
     QString out;
-    for (qsizetype i = 0; i < page.size(); ++i) {
-        const QChar c = page[i];
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (c == u'|' || (result && c == u'\r')) {
             out += QLatin1StringView("\r\n");
-            if (c == u'\r')
+            if (c == u'\r' && ++i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate())
                 ++i;
         } else {
             out += c == QChar(0) ? QChar(u'?') : c;
@@ -41,7 +40,7 @@ QString decodedForm(const QString &text, bool result)
 QString takeText(FuzzedDataProvider &p)
 {
     const std::string s = p.ConsumeRandomLengthString(200);
-    return fromCodePage(QByteArray(s.data(), qsizetype(s.size())));
+    return fromFileText(QByteArray(s.data(), qsizetype(s.size())));
 }
 
 } // namespace

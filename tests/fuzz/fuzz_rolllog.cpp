@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = bytesOf(data, size);
     const std::optional<QString> shown = readFrom(bytes);
     require(shown.has_value(), "a log in memory is read");
-    const QByteArray again = toCodePage(*shown);
+    const QByteArray again = toFileText(*shown);
     require(readFrom(again) == shown, "the shown log read again is the same");
 
     // The last line of the log, as a header: the log holds it.

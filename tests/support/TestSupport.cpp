@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace vantry::test {
 
@@ -56,6 +59,37 @@ void ProgramFixture::restart(const QStringList &commandLine)
     program = std::make_unique<Program>();
     program->endProgram = [this] { ++ends; };
     start(commandLine);
+}
+
+QPushButton *cmdMon(const frmMain &w)
+{
+    return w.client->findChild<QPushButton *>(QStringLiteral("cmdMon"));
+}
+
+QPushButton *cmdWW(const frmMain &w)
+{
+    return w.client->findChild<QPushButton *>(QStringLiteral("cmdWW"));
+}
+
+QPushButton *Command9(const frmMain &w)
+{
+    return w.client->findChild<QPushButton *>(QStringLiteral("Command9"));
+}
+
+int shownPage(const SheetPart &s)
+{
+    for (int i = 0; i < kSheetPageCount; ++i)
+        if (s.frT[i] && s.frT[i]->isVisible())
+            return i;
+    for (int i = 0; i < kSheetPageCount; ++i)
+        if (s.frT[i] && !s.frT[i]->isHidden())
+            return i;
+    return -1;
+}
+
+QString crLfText(const QPlainTextEdit *box)
+{
+    return box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 } // namespace vantry::test

@@ -2,13 +2,20 @@
 // a started main window.
 #pragma once
 
+#include "support/ScriptedFileDialog.h"
 #include "ui/app/Program.h"
-#include "ui/platform/ScriptedFileDialog.h"
 #include "ui/platform/Services.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vantry {
+class SheetPart;
+}
 
 namespace vantry::test {
 
@@ -80,5 +87,17 @@ public:
 private:
     QTemporaryDir m_folder;
 };
+
+// The main window's buttons that the program keeps no pointer to, found by their names: "Monitor",
+// "Weapons" and the hidden "&Blank Sheet".
+QPushButton *cmdMon(const frmMain &w);
+QPushButton *cmdWW(const frmMain &w);
+QPushButton *Command9(const frmMain &w);
+
+// The sheet's page shown now (-1 before the first choice).
+int shownPage(const SheetPart &s);
+
+// A text box's text with its line breaks as the program's texts have them, CR LF.
+QString crLfText(const QPlainTextEdit *box);
 
 } // namespace vantry::test

@@ -1,4 +1,4 @@
-// The program's module variables: the state shared by every window that does not sit on a control.
+// The design's module variables: the state shared by every window that does not sit on a control.
 // One object of it lives for the whole run, owned by the application; each variable is written by
 // the subsystem named beside it.
 #pragma once

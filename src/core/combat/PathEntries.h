@@ -28,7 +28,6 @@ struct PathLayout
     int lastRitual; // 36, 20
     int rowCount; // 51, 41
 
-    int powerLabels() const { return paths * 5; }
     bool isPowerRow(int row) const { return row >= 1 && row <= paths * 5; }
     bool isRitualRow(int row) const { return row >= firstRitual && row <= lastRitual; }
 };

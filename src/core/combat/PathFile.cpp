@@ -1,6 +1,7 @@
 #include "core/combat/PathFile.h"
 
 #include "core/files/FileIo.h"
+#include "core/text/LineEnds.h"
 #include "core/text/TextRules.h"
 
 #include <QFile>
@@ -91,7 +92,7 @@ void readPathFile(const QString &path, std::span<PathTableRow> rows)
     const std::optional<QByteArray> bytes = readFileHead(path);
     if (!bytes)
         return;
-    readPathRecords(fromCodePage(*bytes), rows);
+    readPathRecords(fromFileText(*bytes), rows);
 }
 
 } // namespace vantry

@@ -1,5 +1,5 @@
 // Reading the two discipline data files (Thaum.csv, necro.csv) into their tables. A file is plain
-// text in the single-byte code page, one record a line, nine comma-separated fields to a record; a
+// text, each line in the single-byte code page or UTF-8 (fromFileText), one record a line, nine comma-separated fields to a record; a
 // field may be enclosed in double quotes and then hold commas. The files ship beside the program but
 // are read as untrusted input: any bytes give a table, never a crash or a hang.
 #pragma once

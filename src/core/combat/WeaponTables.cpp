@@ -1,6 +1,7 @@
 #include "core/combat/WeaponTables.h"
 
 #include "core/files/FileIo.h"
+#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 
@@ -270,7 +271,7 @@ bool isBlankLine(QStringView line)
 // Calls take(line) for each record of the file, at most limit records; returns how many were taken.
 template <typename Take> qint16 forEachRecord(const QByteArray &bytes, int limit, Take take)
 {
-    const QString text = fromCodePage(bytes);
+    const QString text = fromFileText(bytes);
     qint16 count = 0;
     for (QStringView line : splitLines(text)) {
         if (count >= limit)

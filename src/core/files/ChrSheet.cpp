@@ -2,6 +2,7 @@
 
 #include "core/files/FileIo.h"
 #include "core/sheet/Generation.h"
+#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 
@@ -69,18 +70,26 @@ public:
         m_out += rest;
         m_out += QLatin1String("\"\r\n");
     }
-    QByteArray bytes() const { return toCodePage(m_out); }
+    QByteArray bytes() const { return toFileText(m_out); }
 
 private:
     QString m_out;
 };
+
+// A line without its first and last character (a character outside the basic plane is one); empty
+// for a line of two characters or fewer.
+QString inner(QStringView line)
+{
+    const qsizetype b = charSizeAt(line, 0), e = line.size() - charSizeBefore(line, line.size());
+    return e <= b ? QString() : line.sliced(b, e - b).toString();
+}
 
 // The reader's state: the lines of the file and how far the reading got.
 class Reader
 {
 public:
     explicit Reader(const QByteArray &bytes)
-        : m_text(fromCodePage(bytes))
+        : m_text(fromFileText(bytes))
         , m_lines(splitLines(m_text))
     {
     }
@@ -88,11 +97,7 @@ public:
     int count() const { return int(m_lines.size()); }
 
     // The value of 1-based line k: the trimmed line without its first and last character.
-    QString value(int k) const
-    {
-        const QString t = trimBlanks(m_lines[size_t(k - 1)]);
-        return t.size() <= 2 ? QString() : t.mid(1, t.size() - 2);
-    }
+    QString value(int k) const { return inner(trimBlanks(m_lines[size_t(k - 1)])); }
     QStringView raw(int k) const { return m_lines[size_t(k - 1)]; }
 
 private:
@@ -157,7 +162,10 @@ bool applyKeyed(const QString &v, int line, ChrReadResult &r, std::array<int, 6>
         const qint16 n = toInt16(val(QStringView(v).mid(1, 2)), &overflow);
         if (overflow || n < 0 || n > 50)
             return fail(ChrReadError::SpecialtyIndex);
-        s.Specialties[size_t(n)] = v.mid(4);
+        qsizetype after = 0; // everything after the fourth character
+        for (int c = 0; c < 4; ++c)
+            after += charSizeAt(v, after);
+        s.Specialties[size_t(n)] = v.mid(after);
     } else if (take(QLatin1String("D1-"))) {
         ok = row(Disc, 13, ChrReadError::TooManyDisciplines, s.TxtS.data());
     } else if (take(QLatin1String("D2-"))) {
@@ -351,8 +359,7 @@ ChrReadResult readChrSheet(const QByteArray &bytes)
             return failed(shortAt(), n);
         r.hasNotes = true;
         const QStringView notes = in.raw(94);
-        if (notes.size() > 2)
-            s.TxtHst = breaksFromBars(notes.mid(1, notes.size() - 2));
+        s.TxtHst = breaksFromBars(inner(notes));
     }
     if (n > kFixedLines) {
         r.hasKeyedLines = true;

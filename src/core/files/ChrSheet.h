@@ -4,7 +4,8 @@
 // open; the rules of the format (quoting, the fixed block of 96 lines, the keyed lines, the notes
 // encoding, the limits of the reader) live here and nowhere else.
 //
-// The file: windows-1252 text, CR LF line ends, one value a line between double quotes (nothing
+// The file: text lines as toFileText writes them (windows-1252, UTF-8 for a line the page lacks
+// letters for), CR LF line ends, one value a line between double quotes (nothing
 // escaped). Lines 1-96 are the fixed block: the header "Character Sheet V.4", TxtC 0..5, TxtA 0..5,
 // Txt 0..44, nine and nine empty lines (read into TxtS/TxtS1 0..8), TxtV 0..4, six and six empty
 // lines (read into Txtm/TxtMF 0..5), the notes with "|" for each line break, two empty lines. From

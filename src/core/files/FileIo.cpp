@@ -4,11 +4,25 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace vantry {
+
+namespace {
+
+// True when the data written to fd is on the disk, or the file system has no way to say so.
+bool syncedToDisk(int fd)
+{
+    if (::fsync(fd) == 0)
+        return true;
+    return errno == EINVAL || errno == ENOTSUP;
+}
+
+} // namespace
 
 bool isRegularFileOrFree(const QString &path)
 {
@@ -73,82 +87,41 @@ bool writeFileSafely(const QString &path, const QByteArray &bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // The last bytes wait in the file's buffer, and the commit renames the temporary file over the
+    // old one even when writing them out fails (a full disk): they are written out and synced here,
+    // and any failure ends the write. The temporary file goes with `file`.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !syncedToDisk(file.handle())) {
         file.cancelWriting();
         return false;
     }
     return file.commit();
 }
 
-std::vector<QStringView> splitLines(QStringView text)
+bool appendFileWhole(const QString &path, const QByteArray &bytes)
 {
-    std::vector<QStringView> lines;
-    lines.reserve(text.size() / 16 + 1);
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.push_back(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < n)
-        lines.push_back(text.mid(start));
-    return lines;
-}
-
-bool isNumberText(QStringView text)
-{
-    qsizetype b = 0, e = text.size();
-    while (b < e && text[b] == u' ')
-        ++b;
-    while (e > b && text[e - 1] == u' ')
-        --e;
-    const QStringView t = text.mid(b, e - b);
-    const qsizetype n = t.size();
-    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-    qsizetype i = 0;
-    if (n >= 3 && t[0] == u'&' && (t[1].toUpper() == u'H' || t[1].toUpper() == u'O')) {
-        const bool hex = t[1].toUpper() == u'H';
-        for (i = 2; i < n; ++i) {
-            const QChar c = t[i];
-            const bool ok
-                = hex ? (isDigit(c) || (c.toUpper() >= u'A' && c.toUpper() <= u'F')) : (c >= u'0' && c <= u'7');
-            if (!ok)
-                return false;
-        }
-        return true;
-    }
-    if (i < n && (t[i] == u'+' || t[i] == u'-'))
-        ++i;
-    bool digits = false;
-    while (i < n && isDigit(t[i])) {
-        ++i;
-        digits = true;
-    }
-    if (i < n && t[i] == u'.') {
-        ++i;
-        while (i < n && isDigit(t[i])) {
-            ++i;
-            digits = true;
-        }
-    }
-    if (!digits)
+    QFile file;
+    if (!openRegularFile(file, path, OpenFor::Append))
         return false;
-    if (i < n && (t[i] == u'E' || t[i] == u'e' || t[i] == u'D' || t[i] == u'd')) {
-        ++i;
-        if (i < n && (t[i] == u'+' || t[i] == u'-'))
-            ++i;
-        const qsizetype start = i;
-        while (i < n && isDigit(t[i]))
-            ++i;
-        if (i == start)
-            return false;
+    // Written past the file's buffer, so that a short write is seen at once and on its own bytes.
+    const int fd = file.handle();
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        written += n;
     }
-    return i == n;
+    if (written == bytes.size())
+        return true;
+    if (written > 0) {
+        // The file ends where this write ended; it is cut back to where the write began.
+        const off_t end = ::lseek(fd, 0, SEEK_CUR);
+        if (end >= written)
+            (void)::ftruncate(fd, end - off_t(written));
+    }
+    return false;
 }
 
 } // namespace vantry

@@ -1,16 +1,14 @@
 // Reading and replacing the program's own text files: a file is read whole into memory with a size
-// cap (every file the program reads is small, so anything larger is not one of them), split into
-// lines the way the program reads them, and replaced through a temporary file that is renamed over
-// the old one, so a failed or interrupted write leaves the old file whole.
+// cap (every file the program reads is small, so anything larger is not one of them) and replaced
+// through a temporary file that is renamed over the old one, so a failed or interrupted write leaves
+// the old file whole. Appends are whole or taken back.
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
-#include <QStringView>
 
 #include <optional>
-#include <vector>
 
 namespace vantry {
 
@@ -32,19 +30,14 @@ bool openRegularFile(QFile &file, const QString &path, OpenFor how);
 // maxSize.
 std::optional<QByteArray> readFileBytes(const QString &path, qint64 maxSize = kMaxTextFileSize);
 
-// Writes bytes to a temporary file beside path and renames it over path. False when anything fails
-// (the folder missing or not writable, the disk full); the old file at path is then untouched.
+// Writes bytes to a temporary file beside path and renames it over path once every byte has reached
+// the disk. False when anything fails (the folder missing or not writable, the disk full, a write
+// cut short); the old file at path is then untouched and the temporary file removed.
 bool writeFileSafely(const QString &path, const QByteArray &bytes);
 
-// The lines of a text as the program's line input takes them: each line ends at CR LF, at a lone LF
-// or at a lone CR; a last line without an end counts, an end at the very end of the text starts no
-// further line. The views point into text.
-std::vector<QStringView> splitLines(QStringView text);
-
-// True when the whole text, blanks at both ends aside, is one number as the program's conversion of
-// a text to a number takes it: an optional sign, digits with at most one decimal point and an
-// optional exponent (E or D with digits), or a &H / &O whole number. Its value is then val(text).
-// "", "12abc" and "-" are no numbers.
-bool isNumberText(QStringView text);
+// Appends bytes to the file at path (created when missing), opened by the rule above. False when it
+// cannot be opened or the bytes cannot all be written (a full disk): the part that was written is
+// then cut off again, so the file never ends in a piece of them.
+bool appendFileWhole(const QString &path, const QByteArray &bytes);
 
 } // namespace vantry

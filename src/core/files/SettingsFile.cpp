@@ -1,6 +1,6 @@
 #include "core/files/SettingsFile.h"
 
-#include "core/files/FileIo.h"
+#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 
@@ -44,12 +44,12 @@ QByteArray writeSettings(const Settings &s)
     line(s.chkShow == 1 ? QStringLiteral("1") : QStringLiteral("0"));
     for (const QString &recent : s.recentFiles)
         line(QLatin1Char('M') + trimBlanks(oneLine(recent)));
-    return toCodePage(out);
+    return toFileText(out);
 }
 
 SettingsReadResult readSettings(const QByteArray &bytes, const Settings &current)
 {
-    const QString text = fromCodePage(bytes);
+    const QString text = fromFileText(bytes);
     const std::vector<QStringView> lines = splitLines(text);
     SettingsReadResult r;
     r.settings = current;
@@ -112,7 +112,7 @@ SettingsReadResult readSettings(const QByteArray &bytes, const Settings &current
         } else {
             // An entry is filled only by a line that names a path after its one-character mark, so
             // the entries move up over lines that are empty or blank and no empty entry is shown.
-            const QString path = l.size() > 1 ? trimBlanks(l.mid(1)) : QString();
+            const QString path = trimBlanks(l.sliced(charSizeAt(l, 0)));
             if (!path.isEmpty())
                 s.recentFiles[size_t(recentFilled++)] = path;
             give(k);

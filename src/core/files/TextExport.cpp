@@ -12,7 +12,7 @@ namespace vantry {
 
 namespace {
 
-// The leading number of a box as the program joins a number to a text: no blanks, a whole number
+// The leading number of a box as the design joins a number to a text: no blanks, a whole number
 // as its digits, anything else with up to fifteen significant digits.
 QString numberOf(QStringView box)
 {
@@ -233,7 +233,7 @@ QByteArray writeTextExport(const TextExportSheet &in, const ThaumTableRows &thau
     backgroundLines(out, s);
     meritLines(out, s);
     noteLines(out, s);
-    return toCodePage(withCrLf(out.text()));
+    return toFileText(withCrLf(out.text()));
 }
 
 bool writeTextExportFile(

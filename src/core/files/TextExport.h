@@ -4,7 +4,8 @@
 // written, never read back. The window copies its controls into a TextExportSheet; the lines and
 // their exact texts live here.
 //
-// The file: windows-1252 text, every line ended by CR LF (a line break inside a value, such as the
+// The file: text lines as toFileText writes them (windows-1252, or UTF-8 for a line the page
+// lacks letters for), every line ended by CR LF (a line break inside a value, such as the
 // notes' own, is written as CR LF too). Numbers of rating boxes are their leading numbers written
 // without blanks, "0" for a box without one. A box that holds only blanks is not empty and counts.
 //

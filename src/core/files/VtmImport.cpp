@@ -3,6 +3,7 @@
 #include "core/files/FileIo.h"
 #include "core/sheet/Generation.h"
 #include "core/sheet/Traits.h"
+#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 
@@ -226,7 +227,7 @@ bool readHeadingTraits(QStringView C, ChrSheet &s)
 
 VtmImportResult importVtmSheet(const QByteArray &bytes)
 {
-    const QString text = fromCodePage(bytes);
+    const QString text = fromFileText(bytes);
     const std::vector<QStringView> lines = splitLines(text);
     VtmImportResult r;
     ChrSheet &s = r.sheet;

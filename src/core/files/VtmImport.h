@@ -61,7 +61,8 @@ struct VtmImportResult
     int meritLines = 0; // merit and flaw lines read (at most 16)
 };
 
-// The sheet a VtMChar text sheet's bytes give (windows-1252; lines end at CR LF, LF or CR).
+// The sheet a VtMChar text sheet's bytes give (each line windows-1252 or UTF-8, as fromFileText
+// reads them; lines end at CR LF, LF or CR).
 VtmImportResult importVtmSheet(const QByteArray &bytes);
 
 // The same for a file on disk; a file that cannot be read gives VtmImportError::Unreadable.

@@ -182,7 +182,7 @@ OpponentScore opponentScore(QStringView scoreText);
 // Applies it to the row: its score values, column 2 and column 3's colour.
 void OpponentStat(MonitorGrid &grid, MonitorRows &rows, int row, QStringView scoreText);
 
-// An error of the reader, reported as the program's "Error Number " message: the error's number
+// An error of the reader, reported as the design's "Error Number " message: the error's number
 // and the system's description of it.
 using MonitorErrorReport = std::function<void(int number, const QString &description)>;
 inline constexpr int kErrTypeMismatch = 13; // a pair that is not hexadecimal

@@ -27,7 +27,7 @@ DecodedRollCode readRollCode(QStringView text, qsizetype from)
         code.end = text.size();
         return code;
     }
-    // A field is gathered as code page bytes and turned into text once, when it ends.
+    // A field is gathered as bytes and turned into text once, when it ends.
     QByteArray field;
     qsizetype i = code.begin + 5;
     for (; i + 1 < text.size(); i += 2) {
@@ -39,7 +39,7 @@ DecodedRollCode readRollCode(QStringView text, qsizetype from)
             break;
         }
         if (a == u'0' && b == u'0') {
-            code.fields.append(fromCodePage(field));
+            code.fields.append(fromFileText(field));
             field.clear();
         } else if (a == u'7' && b == u'C') {
             field.append("\r\n", 2);
@@ -51,7 +51,7 @@ DecodedRollCode readRollCode(QStringView text, qsizetype from)
                 field.append(char(hi * 16 + lo));
         }
     }
-    code.rest = fromCodePage(field);
+    code.rest = fromFileText(field);
     code.end = code.complete ? i : text.size();
     return code;
 }

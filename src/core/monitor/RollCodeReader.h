@@ -1,6 +1,7 @@
 // Reads a roll code back into its texts, the way the Monitor takes codes from the clipboard: from
 // "R-ADO", pairs of characters up to the end mark "XX"; "00" ends a field, "7C" is a line break and
-// any other pair is the code page character of that hexadecimal value.
+// any other pair is a byte of that hexadecimal value; a field's bytes are read as the files' lines
+// are (fromFileText: UTF-8 when they form it with a byte above 127, the code page otherwise).
 #pragma once
 
 #include <QList>

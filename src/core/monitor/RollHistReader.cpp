@@ -77,14 +77,6 @@ void RollHistParser::addLine(QStringView line)
     m_record.clear();
 }
 
-std::vector<RollHistEntry> readRollHistText(QStringView text)
-{
-    RollHistParser parser;
-    for (QStringView line : splitLines(text))
-        parser.addLine(line);
-    return std::move(parser.entries());
-}
-
 std::vector<RollHistEntry> readRollHistFile(const QString &path)
 {
     QFile file;

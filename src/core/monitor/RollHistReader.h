@@ -41,10 +41,7 @@ private:
 // that remains taking the place of the field it was cut in.
 bool splitRollHistRecord(QStringView record, RollHistEntry &entry);
 
-// Every record of a text (lines end at CR LF, a lone LF or a lone CR).
-std::vector<RollHistEntry> readRollHistText(QStringView text);
-
-// Every record of the file, read line by line in the code page; nothing when the file is missing,
+// Every record of the file, read line by line (fromFileText); nothing when the file is missing,
 // not a regular file or unreadable.
 std::vector<RollHistEntry> readRollHistFile(const QString &path);
 

@@ -58,13 +58,8 @@ RollLogCheck rollLogHolds(QIODevice &log, QStringView logHeader)
 
 bool appendRollLog(const QString &path, QStringView entry)
 {
-    QFile file;
-    if (!openRegularFile(file, path, OpenFor::Append))
-        return false;
-    const QByteArray bytes = toCodePage(entry);
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    const QByteArray bytes = toFileText(entry);
+    return appendFileWhole(path, bytes);
 }
 
 std::optional<QString> readRollLog(const QString &path)

@@ -32,7 +32,7 @@ enum class RollLogCheck {
 // already logged.
 RollLogCheck rollLogHolds(const QString &path, QStringView logHeader);
 
-// Appends an entry as code page bytes; the file is created when missing. False when it cannot be
+// Appends an entry as the files' bytes (toFileText); the file is created when missing. False when it cannot be
 // opened or written.
 bool appendRollLog(const QString &path, QStringView entry);
 

@@ -1,20 +1,10 @@
 #include "core/monitor/TextFileLines.h"
 
-#include "core/files/FileIo.h"
 #include "core/text/TextRules.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include <QIODevice>
 
 namespace vantry {
-
-bool forEachFileLine(const QString &path, const std::function<bool(const QString &line)> &line)
-{
-    QFile file;
-    if (!openRegularFile(file, path, OpenFor::Read))
-        return false;
-    return forEachLine(file, line) && file.error() == QFileDevice::NoError;
-}
 
 bool forEachLine(QIODevice &device, const std::function<bool(const QString &line)> &line)
 {
@@ -30,7 +20,7 @@ bool forEachLine(QIODevice &device, const std::function<bool(const QString &line
         qsizetype start = 0;
         for (;;) {
             const qsizetype cr = bytes.indexOf('\r', start);
-            if (!line(fromCodePage(cr < 0 ? bytes.mid(start) : bytes.mid(start, cr - start))))
+            if (!line(fromFileText(cr < 0 ? bytes.mid(start) : bytes.mid(start, cr - start))))
                 return true;
             if (cr < 0)
                 break;

@@ -1,6 +1,6 @@
 // Line-by-line reading of the Monitor's text files (the roll logs and the roll history), which grow
-// without end: one line in memory at a time, in the code page, lines ended by CR LF, a lone LF or a
-// lone CR as the program's line input takes them.
+// without end: one line in memory at a time, each read as fromFileText reads it, lines ended by CR LF,
+// a lone LF or a lone CR as the design's line input takes them.
 #pragma once
 
 #include <QString>
@@ -11,12 +11,8 @@ class QIODevice;
 
 namespace vantry {
 
-// Calls `line` for every line in order until it returns false. False when the file is missing, not
-// a regular file, or cannot be read to its end.
-bool forEachFileLine(const QString &path, const std::function<bool(const QString &line)> &line);
-
-// The same from a device open for reading (a file, or bytes in memory). False when it cannot be
-// read to its end.
+// Calls `line` for every line of a device open for reading (a file, or bytes in memory) in order
+// until it returns false. False when it cannot be read to its end.
 bool forEachLine(QIODevice &device, const std::function<bool(const QString &line)> &line);
 
 } // namespace vantry

@@ -21,8 +21,6 @@ struct ActionEntry
     // the entry holds no "(" with a ")" after it.
     QString difficulty;
     bool hasDifficulty = false;
-
-    bool isWillpowerDifficulty() const { return difficulty == QLatin1String("WP"); }
 };
 
 ActionEntry readActionEntry(QStringView entry);

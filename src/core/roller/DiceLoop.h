@@ -17,7 +17,6 @@ struct DiceRoll
     int dieCount = 0; // the count the loop ended with: the one asked for, plus one for each 10 when specialised
     int successes = 0; // dice at or above the difficulty, less one for each 1
     int ones = 0;
-    bool botched() const { return successes < 0; }
     int firstDie() const { return dice.isEmpty() ? 0 : dice.front(); }
 };
 

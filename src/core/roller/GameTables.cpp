@@ -365,14 +365,6 @@ void buildCombatTables(GameTables &tables)
     }
 }
 
-GameTables buildGameTables()
-{
-    GameTables tables;
-    buildActionList(tables);
-    buildCombatTables(tables);
-    return tables;
-}
-
 int findActionRow(const GameTables &tables, QStringView text)
 {
     const QString wanted = trimBlanks(text);
@@ -399,15 +391,6 @@ const HitLocation *hitLocationOfOption(int optBod)
         if (location.meleeOption == optBod || location.firearmOption == optBod)
             return &location;
     return nullptr;
-}
-
-int findHitLocationRow(const GameTables &tables, QStringView code)
-{
-    for (int r = 0; r < HitLocationCount; ++r) {
-        if (tables.HitLocations[r].code == code)
-            return r;
-    }
-    return -1;
 }
 
 } // namespace vantry

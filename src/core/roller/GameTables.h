@@ -131,15 +131,11 @@ struct GameTables
 // built-in tables cannot fail.
 void buildActionList(GameTables &tables);
 void buildCombatTables(GameTables &tables);
-// Both halves without the weapon files, for code that needs no weapons.
-GameTables buildGameTables();
 
 // Row finds as the readers do them; -1 when no row matches.
 // The first action row whose display name equals the text with blanks trimmed (exact, case-sensitive).
 int findActionRow(const GameTables &tables, QStringView text);
 // The first maneuver row of either kind whose name, trimmed, equals the trimmed name.
 int findManeuverRow(const GameTables &tables, QStringView name);
-// The hit-location row whose code equals the code exactly.
-int findHitLocationRow(const GameTables &tables, QStringView code);
 
 } // namespace vantry

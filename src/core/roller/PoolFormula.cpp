@@ -41,14 +41,6 @@ void PoolFormula::clear()
     m_text.clear();
 }
 
-bool PoolFormula::hasTerm(int owner) const
-{
-    for (const Piece &p : m_pieces)
-        if (p.owner == owner)
-            return true;
-    return false;
-}
-
 void PoolFormula::write()
 {
     m_text.clear();

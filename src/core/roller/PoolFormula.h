@@ -31,7 +31,6 @@ public:
 
     const QString &text() const { return m_text; }
     bool isEmpty() const { return m_text.isEmpty(); }
-    bool hasTerm(int owner) const;
 
 private:
     struct Piece

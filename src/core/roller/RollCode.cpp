@@ -55,23 +55,49 @@ void appendByte(QString &out, uchar b)
     out.append(QLatin1Char(kHex[b & 15]));
 }
 
+// The bytes of a field's text: the files' bytes (toFileText: the code page, or UTF-8 for a line the
+// page lacks letters for) of each piece between the "|" marks, for the Monitor reads the bar's pair
+// as a line break and each line by itself.
+QByteArray fieldBytes(QStringView text)
+{
+    if (!text.contains(u'|'))
+        return toFileText(text);
+    QByteArray out;
+    for (qsizetype start = 0;;) {
+        const qsizetype bar = text.indexOf(u'|', start);
+        out += toFileText(text.sliced(start, (bar < 0 ? text.size() : bar) - start));
+        if (bar < 0)
+            return out;
+        out += '|';
+        start = bar + 1;
+    }
+}
+
+// Each byte as two hexadecimal digits.
 void appendEncoded(QString &out, QStringView text)
 {
-    const QByteArray bytes = toCodePage(text);
-    for (char b : bytes)
+    for (char b : fieldBytes(text))
         appendByte(out, uchar(b));
 }
 
+// The result: each CR is written as 7C and the character after it (the LF of a line break) left out.
 void appendEncodedResult(QString &out, QStringView text)
 {
-    const QByteArray bytes = toCodePage(text);
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r') {
-            out.append(QLatin1StringView("7C"));
+    QString lines;
+    lines.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        lines.append(text[i]);
+        if (text[i] != u'\r' || i + 1 >= text.size())
+            continue;
+        ++i;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
             ++i;
-        } else {
-            appendByte(out, uchar(bytes[i]));
-        }
+    }
+    for (char b : fieldBytes(lines)) {
+        if (b == '\r')
+            out.append(QLatin1StringView("7C"));
+        else
+            appendByte(out, uchar(b));
     }
 }
 
@@ -98,22 +124,6 @@ QString rollCodeRecord(qint16 rollNumber, const QDateTime &when, const RollCodeI
     appendDigits(r, in.bloodPerTurn, 2);
     appendDigits(r, in.healthIndex < 0 ? 0 : in.healthIndex + 1, 2);
     return r;
-}
-
-QString encodeField(QStringView text)
-{
-    QString out;
-    out.reserve(text.size() * 2);
-    appendEncoded(out, text);
-    return out;
-}
-
-QString encodeResultField(QStringView text)
-{
-    QString out;
-    out.reserve(text.size() * 2);
-    appendEncodedResult(out, text);
-    return out;
 }
 
 QString rollCode(qint16 rollNumber, const QDateTime &when, const RollCodeInput &in, QStringView result)

@@ -1,7 +1,8 @@
 // The roll code: one line that carries a snapshot of the character (ratings, age, score, willpower,
 // blood, health) with a roll's result. It goes to the clipboard, into the HTML post and the roll
-// history, and the Monitor decodes it. The layout is fixed: "R-ADO", five fields written as the code
-// page bytes of their text in hexadecimal, each ended by "00", then "XX" and CR LF.
+// history, and the Monitor decodes it. The layout is fixed: "R-ADO", five fields written as the bytes
+// of their text (as the files write it: the code page, or UTF-8 for a text the page lacks letters
+// for) in hexadecimal, each ended by "00", then "XX" and CR LF.
 #pragma once
 
 #include <QString>
@@ -40,14 +41,10 @@ struct RollCodeInput
 // digits (none before a sheet is opened) is written as 14 zeros, so the record never shifts.
 QString rollCodeRecord(qint16 rollNumber, const QDateTime &when, const RollCodeInput &input);
 
-// A text as code page bytes, two upper-case hexadecimal digits each ("Ann" is "416E6E"). A
-// character of code 0 is written as "?" (3F): its pair would end the field.
-QString encodeField(QStringView text);
-// The result field: as encodeField, but a CR is written as 7C and the character after it (the LF
-// of the line break) is left out.
-QString encodeResultField(QStringView text);
-
-// The whole code, "R-ADO" ... "00XX" CR LF.
+// The whole code, "R-ADO" ... "00XX" CR LF. Each field is its text as code page bytes, two
+// upper-case hexadecimal digits each ("Ann" is "416E6E"); a character of code 0 is written as "?"
+// (3F), since its pair would end the field. In the result field a CR is written as 7C and the
+// character after it (the LF of the line break) is left out.
 QString rollCode(qint16 rollNumber, const QDateTime &when, const RollCodeInput &input, QStringView result);
 
 // The next roll number: RollCounter + 1; after 32767, the top of its 16 bits, it starts again at 1.

@@ -37,13 +37,8 @@ QString rollHistRecord(
 
 bool appendRollHist(const QString &path, QStringView record)
 {
-    QFile file;
-    if (!openRegularFile(file, path, OpenFor::Append))
-        return false;
-    const QByteArray bytes = toCodePage(record);
-    const bool written = file.write(bytes) == bytes.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
+    const QByteArray bytes = toFileText(record);
+    return appendFileWhole(path, bytes);
 }
 
 RecordedRoll recordRoll(

@@ -22,7 +22,7 @@ inline constexpr QStringView kRollHistFile = u"RollHist.txt";
 QString rollHistRecord(
     qint16 rollNumber, const QDateTime &when, QStringView name, QStringView result, QStringView rollCode);
 
-// Appends the record to the file (created when missing) as code page bytes. False when the file
+// Appends the record to the file (created when missing) as the files' bytes (toFileText). False when the file
 // cannot be opened or written; nothing is thrown and nothing else is touched.
 bool appendRollHist(const QString &path, QStringView record);
 

@@ -153,4 +153,55 @@ QString printNumber(double v)
     return (v < 0 ? QLatin1String("-") : QLatin1String(" ")) + digits + QLatin1Char(' ');
 }
 
+bool isNumberText(QStringView text)
+{
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == u' ')
+        ++b;
+    while (e > b && text[e - 1] == u' ')
+        --e;
+    const QStringView t = text.mid(b, e - b);
+    const qsizetype n = t.size();
+    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = 0;
+    if (n >= 3 && t[0] == u'&' && (t[1].toUpper() == u'H' || t[1].toUpper() == u'O')) {
+        const bool hex = t[1].toUpper() == u'H';
+        for (i = 2; i < n; ++i) {
+            const QChar c = t[i];
+            const bool ok
+                = hex ? (isDigit(c) || (c.toUpper() >= u'A' && c.toUpper() <= u'F')) : (c >= u'0' && c <= u'7');
+            if (!ok)
+                return false;
+        }
+        return true;
+    }
+    if (i < n && (t[i] == u'+' || t[i] == u'-'))
+        ++i;
+    bool digits = false;
+    while (i < n && isDigit(t[i])) {
+        ++i;
+        digits = true;
+    }
+    if (i < n && t[i] == u'.') {
+        ++i;
+        while (i < n && isDigit(t[i])) {
+            ++i;
+            digits = true;
+        }
+    }
+    if (!digits)
+        return false;
+    if (i < n && (t[i] == u'E' || t[i] == u'e' || t[i] == u'D' || t[i] == u'd')) {
+        ++i;
+        if (i < n && (t[i] == u'+' || t[i] == u'-'))
+            ++i;
+        const qsizetype start = i;
+        while (i < n && isDigit(t[i]))
+            ++i;
+        if (i == start)
+            return false;
+    }
+    return i == n;
+}
+
 } // namespace vantry

@@ -1,4 +1,4 @@
-// Numbers held as text: how the program reads a number from the start of a text, rounds it to a
+// Numbers held as text: how the design reads a number from the start of a text, rounds it to a
 // whole number, and writes numbers back in the three forms its boxes and files use.
 #pragma once
 
@@ -13,6 +13,12 @@ namespace vantry {
 // whole number. Reading stops at the first character that does not fit; no number gives 0.
 // "1HL" gives 1, "WP" gives 0, " 2.5x" gives 2.5.
 double val(QStringView text);
+
+// True when the whole text, blanks at both ends aside, is one number as the design's conversion of
+// a text to a number takes it: an optional sign, digits with at most one decimal point and an
+// optional exponent (E or D with digits), or a &H / &O whole number. Its value is then val(text).
+// "", "12abc" and "-" are no numbers.
+bool isNumberText(QStringView text);
 
 // Round to the nearest whole number, an exact half to the even neighbour.
 double roundHalfEven(double v);

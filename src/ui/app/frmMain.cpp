@@ -12,6 +12,7 @@
 #include "ui/monitor/frmCombat.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Fonts.h"
+#include "ui/platform/MenuKeys.h"
 #include "ui/platform/ProgramFolder.h"
 #include "ui/platform/ScreenFit.h"
 #include "ui/platform/Services.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -89,6 +91,7 @@ void frmMain::buildMenus()
     connect(mnuAbout, &QAction::triggered, this, [this] { mnuAbout_Click(); });
     mnuRead = mnuHelp->addAction(QStringLiteral("&View Readme.txt"));
     connect(mnuRead, &QAction::triggered, this, [this] { mnuRead_Click(); });
+    letMenuKeysPass(this);
 }
 
 QPixmap frmMain::backgroundPicture() const { return Image1->pixmap(); }
@@ -324,8 +327,11 @@ void frmMain::mnuAbout_Click() { P.about().exec(); }
 
 void frmMain::mnuRead_Click()
 {
-    // Nothing happens when no viewer can be started; a missing file is the viewer's to report.
-    textViewer().open(programFile(QStringLiteral("readme.txt")));
+    // A missing file is the viewer's to report; a desktop without a viewer for text files is ours.
+    const QString path = programFile(QStringLiteral("readme.txt"));
+    if (!textViewer().open(path))
+        MsgBox(QStringLiteral("No viewer for text files could be started to show %1.").arg(QDir::toNativeSeparators(path)),
+               vbExclamation, QStringLiteral("View Readme.txt"), this);
 }
 
 } // namespace vantry

@@ -2,6 +2,7 @@
 
 #include "core/combat/PathFile.h"
 #include "core/files/SettingsFile.h"
+#include "core/text/LineEnds.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
@@ -44,13 +45,6 @@ Slot slotOf(PathDiscipline d, int slot)
     const bool thaum = d == PathDiscipline::Thaumaturgy;
     const int step = thaum ? 2610 : 2520;
     return { 90 + (slot % 3) * step, 90 + (slot / 3) * 1560, step - 90 };
-}
-
-QString forLabel(const QString &crLfText)
-{
-    QString t = crLfText;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return t;
 }
 
 } // namespace
@@ -275,7 +269,7 @@ void DisciplineWindow::Label2_MouseDown(int index)
     if (trimBlanks(power->text()).isEmpty())
         return;
     const int row = powerRowOfLabel(index);
-    Label1[InfoLabel]->setText(forLabel(powerInfoText(m_discipline, table()[size_t(row)])));
+    Label1[InfoLabel]->setText(crLfToLf(powerInfoText(m_discipline, table()[size_t(row)])));
     setForeColor(power, kRed);
 }
 
@@ -299,7 +293,7 @@ void DisciplineWindow::List1_Click()
         return;
     if (trimBlanks(rows[size_t(row)].field[1]).isEmpty())
         return;
-    Label1[InfoLabel]->setText(forLabel(ritualInfoText(m_discipline, rows, row)));
+    Label1[InfoLabel]->setText(crLfToLf(ritualInfoText(m_discipline, rows, row)));
 }
 
 QString DisciplineWindow::levelText(int path) const

@@ -103,7 +103,7 @@ void frmMain::ReadSettings()
 
     if (whole(9)) {
         SettingValues = 1;
-        // The program's values: 0 unticked, 1 ticked, 2 greyed.
+        // The design's values: 0 unticked, 1 ticked, 2 greyed.
         if (given(17))
             roller.chkShow->setCheckState(s.chkShow == 1 ? Qt::Checked
                     : s.chkShow == 2                     ? Qt::PartiallyChecked

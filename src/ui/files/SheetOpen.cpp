@@ -57,7 +57,7 @@ void setClanText(QComboBox *clan, const QString &text)
     }
 }
 
-// Refills a list from code, as the program's lists are filled: no entry chosen afterwards and no
+// Refills a list from code, as the design's lists are filled: no entry chosen afterwards and no
 // handler run on the way.
 void refill(QComboBox *list, const QStringList &entries)
 {

@@ -22,11 +22,6 @@ QPushButton *buildMonitorButton(frmMain &w)
     return button;
 }
 
-QPushButton *cmdMon(const frmMain &w)
-{
-    return w.client->findChild<QPushButton *>(QStringLiteral("cmdMon"));
-}
-
 void cmdMon_Click(frmMain &w)
 {
     frmCombat &monitor = w.P.combat();

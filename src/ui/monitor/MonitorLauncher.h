@@ -10,7 +10,6 @@ class frmMain;
 
 // Builds the button on the main window; called once by its constructor.
 QPushButton *buildMonitorButton(frmMain &w);
-QPushButton *cmdMon(const frmMain &w);
 void cmdMon_Click(frmMain &w);
 
 } // namespace vantry

@@ -1,6 +1,7 @@
 #include "ui/monitor/frmCombat.h"
 
 #include "core/monitor/RollLog.h"
+#include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
@@ -68,9 +69,7 @@ void setWindowBackColor(QWidget *w, qint32 value)
 // A text box shows the program's CR LF line breaks as its own.
 void setBoxText(QPlainTextEdit *box, const QString &text)
 {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    box->setPlainText(shown);
+    box->setPlainText(crLfToLf(text));
 }
 
 const char *const kAttributeCaptions[9] = { "Strength", "Dexterity", "Stamina", "Charisma", "Manipulation",
@@ -120,6 +119,7 @@ void frmCombat::build()
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setTabChangesFocus(true);
     Text2->setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
 
     cmdHist = new QPushButton(QStringLiteral("View your Roll History"), this);
@@ -475,11 +475,6 @@ void frmCombat::cmdHist_Click()
     hist.exec();
     // Closed in any way, the window is gone: the next opening reads the history afresh.
     P.unloadHist();
-}
-
-QString frmCombat::text2() const
-{
-    return Text2->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 void frmCombat::setVisible(bool visible)

@@ -84,9 +84,6 @@ public:
     // grid's header and the text box).
     void applyColor(int index, qint32 color);
 
-    // The text box's text with the program's CR LF line breaks.
-    QString text2() const;
-
     static QString helpText();
 
 protected:

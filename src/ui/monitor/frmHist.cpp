@@ -2,6 +2,7 @@
 
 #include "core/monitor/RollHistReader.h"
 #include "core/roller/RollHistory.h"
+#include "core/text/LineEnds.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmHelp.h"
 #include "ui/app/frmMain.h"
@@ -30,14 +31,6 @@ constexpr int kHistCols = 7;
 constexpr int kColWidths[kHistCols] = { 400, 2000, 3000, 0, 0, 8000, 0 };
 const char *const kHeaders[kHistCols] = { "Roll", "DateTime", "Character", "", "", "Roll Results", "" };
 constexpr qint32 kRed = 0x0000FF;
-
-// A label shows the program's CR LF line breaks as its own.
-QString shownText(const QString &text)
-{
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return shown;
-}
 
 // Perceived brightness of a colour, 0..255.
 int brightness(const QColor &c)
@@ -177,7 +170,7 @@ void frmHist::Grd_EnterCell()
 {
     // No data row: the header row's text is no roll.
     const int row = Grd->Row();
-    Label1->setText(row >= Grd->FixedRows() ? shownText(Grd->TextMatrix(row, kHistResult)) : QString());
+    Label1->setText(row >= Grd->FixedRows() ? crLfToLf(Grd->TextMatrix(row, kHistResult)) : QString());
 }
 
 void frmHist::Grd_Click() { }
@@ -221,8 +214,7 @@ void frmHist::cmdHlp_Click()
     frmHelp &help = P.help();
     help.Text1->clear();
     help.setWindowTitle(QStringLiteral("Roll History Help"));
-    QString shown = helpText();
-    help.Text1->setPlainText(shown.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+    help.Text1->setPlainText(crLfToLf(helpText()));
     help.move(frameGeometry().center() - help.rect().center());
     help.exec();
 }

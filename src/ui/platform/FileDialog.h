@@ -18,7 +18,7 @@ namespace vantry {
 // What a command asked the dialog for, as it set it.
 struct FileDialogRequest
 {
-    QString folder; // start folder, in the program's form ("c:\" and "\" separators allowed)
+    QString folder; // start folder, in the design's form ("c:\" and "\" separators allowed)
     QString fileName; // default name
     QStringList filters; // "description|pattern" entries, in the order they were added
     QString title;
@@ -36,7 +36,7 @@ struct FileDialogChoice
 class FileDialog
 {
 public:
-    // The program's options 1, 2 and 3. In open mode MustExist offers existing files only; in save
+    // The design's options 1, 2 and 3. In open mode MustExist offers existing files only; in save
     // mode ConfirmOverwrite asks before an existing file is replaced and AddExtension gives a name
     // without extension the extension of the chosen filter ("*.chr" adds ".chr").
     enum Option { MustExist = 1, ConfirmOverwrite = 2, AddExtension = 3 };
@@ -85,7 +85,7 @@ void setFileDialogService(std::unique_ptr<FileDialogService> service); // nullpt
 // The folder a dialog starts in on this machine: "c:\" is the user's home folder, "\" separates
 // folders, and an empty or missing folder starts in the home folder.
 QString dialogStartFolder(const QString &folder);
-// The program's filter entries as Qt name filters: "Picture Files (*.jpg;*.bmp)|*.jpg;*.bmp"
+// The design's filter entries as Qt name filters: "Picture Files (*.jpg;*.bmp)|*.jpg;*.bmp"
 // becomes "Picture Files (*.jpg *.bmp)"; "*.*" stands for every file.
 QStringList qtNameFilters(const QStringList &entries);
 // Sets up Qt's dialog for a request, as the real service shows it.

@@ -89,7 +89,6 @@ public:
     qint32 GridColor() const { return m_gridColor; }
     void setGridColor(qint32 color);
 
-    bool isFixed(int row, int col) const { return row < m_fixedRows || col < m_fixedCols; }
     // A cell of the current row between Col and ColSel, other than the current cell itself.
     bool isSelected(int row, int col) const;
 

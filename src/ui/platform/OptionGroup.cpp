@@ -22,12 +22,13 @@ void OptionGroup::add(QRadioButton *button)
         emit clicked(index);
     });
     // A selected option stays selected when the user clicks it again.
-    connect(button, &QAbstractButton::clicked, this, [this, button](bool on) {
+    connect(button, &QAbstractButton::clicked, this, [this, button, index](bool on) {
         if (on)
             return;
         m_updating = true;
         button->setChecked(true);
         m_updating = false;
+        emit clickedAgain(index);
     });
 }
 

@@ -23,6 +23,7 @@ public:
 
 signals:
     void clicked(int index); // an option became selected (by the user or by code)
+    void clickedAgain(int index); // the user clicked the option that was selected already
 
 private:
     std::vector<QRadioButton *> m_buttons;

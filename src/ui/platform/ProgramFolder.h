@@ -7,7 +7,7 @@
 namespace vantry {
 
 QString programFolder();
-// The program's "folder \ name": a file in the program folder.
+// The design's "folder \ name": a file in the program folder.
 QString programFile(const QString &name);
 void setProgramFolderOverride(const QString &folder); // empty restores the executable's folder
 

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace vantry {
 
-// Message box answers and styles, as the program numbers them.
+// Message box answers and styles, as the design numbers them.
 enum MsgButtons { vbOKOnly = 0, vbOKCancel = 1, vbYesNoCancel = 3, vbYesNo = 4 };
 enum MsgIcon { vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64 };
 enum MsgResult { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
@@ -49,7 +49,7 @@ void setMessageBoxService(std::unique_ptr<MessageBoxService> s); // nullptr rest
 void setClipboardService(std::unique_ptr<ClipboardService> s);
 void setTextViewerService(std::unique_ptr<TextViewerService> s);
 
-// The program's MsgBox: the current message box service.
+// The design's MsgBox: the current message box service.
 int MsgBox(const QString &prompt, int style = vbOKOnly, const QString &title = QString(), QWidget *parent = nullptr);
 
 // The screen's mouse pointer.

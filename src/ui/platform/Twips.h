@@ -1,4 +1,4 @@
-// Window measures in twips, the unit the program fixes its sizes and places in: 1440 twips an inch,
+// Window measures in twips, the unit the design fixes its sizes and places in: 1440 twips an inch,
 // 15 twips a logical pixel at 96 dpi.
 #pragma once
 

@@ -121,11 +121,6 @@ void RollerPart::cmbBP_Click()
     cmbBP1->setFocus(Qt::OtherFocusReason);
 }
 
-void RollerPart::cmbBP_Change()
-{
-    cmbBP_Click();
-}
-
 void RollerPart::cmbBP1_Click()
 {
     w.focusActionList();

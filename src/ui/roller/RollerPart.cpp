@@ -158,10 +158,12 @@ void RollerPart::layOut(QWidget *client)
     Results = new QPlainTextEdit(client);
     Results->setObjectName(QStringLiteral("Results"));
     Results->setReadOnly(false);
+    Results->setTabChangesFocus(true); // Tab moves on, as from every other box
     setTwipsGeometry(Results, 90, 4650, 8780, 1150);
 
     Text1 = new QPlainTextEdit(client);
     Text1->setToolTip(QStringLiteral("Double-click to Copy to the Clipboard"));
+    Text1->setTabChangesFocus(true);
     Text1->hide();
     Record = new GraphicalCheck(QStringLiteral("Monitor"), client);
     Record->hide();

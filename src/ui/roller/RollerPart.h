@@ -115,7 +115,6 @@ public:
     void Label1_MouseUp(int index, int button);
     // The blood choice.
     void cmbBP_Click();
-    void cmbBP_Change();
     void cmbBP1_Click();
     void cmbBP1_KeyPress(int &keyAscii);
     void Command2_Click(); // "&Clear Results"

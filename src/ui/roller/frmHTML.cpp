@@ -1,6 +1,7 @@
 #include "ui/roller/frmHTML.h"
 
 #include "core/roller/HtmlPost.h"
+#include "core/text/LineEnds.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
@@ -29,14 +30,14 @@ frmHTML *&current()
 // The program's texts break lines with CR LF; the boxes with LF.
 QString toProgramText(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text = crLfToLf(std::move(text));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
 QString toBoxText(QString text)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text = crLfToLf(std::move(text));
     return text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
@@ -205,7 +206,11 @@ QString frmHTML::boxText(int index) const { return toProgramText(Text1[size_t(in
 
 void frmHTML::setBoxText(int index, const QString &text) { Text1[size_t(index)]->setPlainText(toBoxText(text)); }
 
-void frmHTML::reject() { }
+void frmHTML::reject()
+{
+    if (built())
+        cmdOK_Click();
+}
 
 void cmdSend_Click(frmMain &w)
 {

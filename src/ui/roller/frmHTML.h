@@ -57,7 +57,7 @@ public:
     void setBoxText(int index, const QString &text);
 
 protected:
-    void reject() override; // no close box and no Cancel: only OK closes the window
+    void reject() override; // no Cancel: Escape (and a close from the window system) takes the OK step
 
 private:
     Program &P;

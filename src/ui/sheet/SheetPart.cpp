@@ -375,6 +375,7 @@ void SheetPart::buildNotes(QFrame *page)
 {
     TxtHst = new QPlainTextEdit(page);
     TxtHst->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TxtHst->setTabChangesFocus(true);
     setTwipsGeometry(TxtHst, 60, 60, 4280, 4425);
 }
 
@@ -416,6 +417,8 @@ void SheetPart::buildTracks(QWidget *client)
 void SheetPart::connectHandlers()
 {
     QObject::connect(&optAGroup, &OptionGroup::clicked, &w, [this](int i) { optA_Click(i); });
+    // The chosen page's option clicked again shows that page again, over a combat panel.
+    QObject::connect(&optAGroup, &OptionGroup::clickedAgain, &w, [this](int i) { optA_Click(i); });
     Txt.each([this](size_t k) {
         const int i = int(k);
         auto &h = ControlEvents::on(Txt[k]);
@@ -455,7 +458,6 @@ void SheetPart::connectHandlers()
     auto &v = ControlEvents::on(TxtV[BloodPoolBox]);
     v.gotFocus = [this] { TxtV_GotFocus(BloodPoolBox); };
     v.keyPress = [this](int &k) { TxtV_KeyPress(BloodPoolBox, k); };
-    v.keyUp = [this](int &k, int) { TxtV_KeyUp(BloodPoolBox, k); };
     v.lostFocus = [this] { TxtV_LostFocus(BloodPoolBox); };
 
     auto *mouseEntry = new SelectOnMouseEntry(&w);
@@ -463,17 +465,6 @@ void SheetPart::connectHandlers()
     TxtB.each([this, mouseEntry](size_t k) { mouseEntry->watch(TxtB[k]); });
     TxtS1.each([this, mouseEntry](size_t k) { mouseEntry->watch(TxtS1[k]); });
     mouseEntry->watch(TxtV[BloodPoolBox]);
-}
-
-int SheetPart::currentPage() const
-{
-    for (int i = 0; i < kSheetPageCount; ++i)
-        if (frT[i] && frT[i]->isVisible())
-            return i;
-    for (int i = 0; i < kSheetPageCount; ++i)
-        if (frT[i] && !frT[i]->isHidden())
-            return i;
-    return -1;
 }
 
 void SheetPart::optA_Click(int index)
@@ -530,9 +521,7 @@ void SheetPart::Txt_KeyUp(int index, int &keyCode)
 {
     if (keyCode < kKeyNumpad0 || keyCode > kKeyNumpad9)
         return;
-    if (rating(Txt[index]->text()) > 4)
-        CheckSpec(index);
-    else
+    if (rating(Txt[index]->text()) <= 4)
         w.M.Specialties[index].clear();
     DoEvents();
 }
@@ -668,8 +657,6 @@ void SheetPart::TxtV_KeyPress(int index, int &keyAscii)
     TxtC[NatureField]->setFocus(Qt::OtherFocusReason);
 }
 
-void SheetPart::TxtV_KeyUp(int, int &) { }
-
 void SheetPart::TxtV_LostFocus(int)
 {
     ScoreSheet();
@@ -686,7 +673,5 @@ void SheetPart::ThNec()
     cmdThaum->setVisible(thaum);
     cmdNecro->setVisible(necro);
 }
-
-void SheetPart::CheckSpec(int) { }
 
 } // namespace vantry

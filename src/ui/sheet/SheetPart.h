@@ -76,7 +76,7 @@ public:
     // 0..2 virtues, 3 willpower, 4 humanity, 5 blood pool, 6 blood per turn; only 5 is visible.
     std::array<QLineEdit *, kRatingBoxCount> TxtV {};
     PageControls<QComboBox, 5> Combo1; // levels: virtue 1, virtue 2, virtue 3, humanity, willpower
-    PageControls<QLabel, 64> Label1; // captions by the program's index (13, 14, 15, 17, 18 ...)
+    PageControls<QLabel, 64> Label1; // captions by the design's index (13, 14, 15, 17, 18 ...)
     PointBoxes<kBloodBoxCount> Check4; // blood boxes
     PointBoxes<kWillpowerBoxCount> ChkWPP; // willpower boxes
     std::array<QLabel *, 2> Label4 {}; // "WP Left:", "BP Left:"
@@ -114,10 +114,8 @@ public:
     void TxtS1_LostFocus(int index);
     void TxtV_GotFocus(int index);
     void TxtV_KeyPress(int index, int &keyAscii);
-    void TxtV_KeyUp(int index, int &keyCode);
     void TxtV_LostFocus(int index);
     void ThNec();
-    void CheckSpec(int index);
 
     // Clan, generation and level combos (SheetLevels.cpp).
     void cmbClan_Change();
@@ -151,9 +149,6 @@ public:
     // then runs the roller's label handler for the slot. False when the slot keeps its caption
     // (SheetCaptions.cpp).
     bool fileInitiativeCaption(int slot, QLabel *caption);
-
-    // The page shown now (-1 before the first choice).
-    int currentPage() const;
 
     // The character as the boxes hold it now, the groups and rows `what` names (SheetReading.cpp):
     // the one reading of the sheet that the rules, the score and the sheet file take.

@@ -80,15 +80,6 @@ void frmMain::buildPictureAndLaunchers()
     }
 }
 
-QPushButton *cmdWW(const frmMain &w)
-{
-    return w.client->findChild<QPushButton *>(QStringLiteral("cmdWW"));
-}
-QPushButton *Command9(const frmMain &w)
-{
-    return w.client->findChild<QPushButton *>(QStringLiteral("Command9"));
-}
-
 QCheckBox *Check3(const frmMain &w, int index)
 {
     if (index != 5 && index != 7)

@@ -22,8 +22,6 @@ void Check3_Click(frmMain &w, int index);
 void Check3_MouseDown(frmMain &w, int index, int button, int shift, float x, float y);
 
 // The controls made here, found on the main window.
-QPushButton *cmdWW(const frmMain &w);
-QPushButton *Command9(const frmMain &w); // hidden "&Blank Sheet"
 QCheckBox *Check3(const frmMain &w, int index); // 5 or 7; nullptr for any other index
 
 // Shows a character picture in an image box: a picture larger than the box is scaled down to fit,

@@ -1,5 +1,6 @@
 #include "ui/sheet/frmBench.h"
 
+#include "core/text/LineEnds.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
@@ -191,14 +192,7 @@ void frmBench::Text5_GotFocus()
 
 void frmBench::setBoxText(QPlainTextEdit *box, const QString &text)
 {
-    QString shown = text;
-    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    box->setPlainText(shown);
-}
-
-QString frmBench::boxText(const QPlainTextEdit *box)
-{
-    return box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    box->setPlainText(crLfToLf(text));
 }
 
 } // namespace vantry

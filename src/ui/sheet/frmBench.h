@@ -43,7 +43,6 @@ public:
     // The window's text boxes hold the program's texts with their CR LF line ends; the box itself
     // shows one line per CR LF.
     static void setBoxText(QPlainTextEdit *box, const QString &text);
-    static QString boxText(const QPlainTextEdit *box);
 
     // What the sheet writes into the window, built or not: the age levels' listing (Text5), the
     // score summary (Text4), the level's name (Twink) and the score's colour band (picTw).

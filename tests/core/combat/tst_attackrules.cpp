@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/combat/AttackRules.h"
+#include "support/BuiltInTables.h"
 
 using namespace vantry;
 
@@ -16,7 +17,7 @@ template <typename T> T fetched(const char *name)
 struct Tables
 {
     WeaponTables weapons;
-    GameTables game = buildGameTables();
+    GameTables game = test::builtInTables();
     Tables()
     {
         readFirearmRecords(defaultFirearmsFile(), weapons);

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/combat/Maneuvers.h"
+#include "support/BuiltInTables.h"
 
 using namespace vantry;
 
@@ -12,7 +13,7 @@ namespace {
 
 const GameTables &tables()
 {
-    static const GameTables t = buildGameTables();
+    static const GameTables t = test::builtInTables();
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include "core/roller/GameTables.h"
 #include "core/sheet/Traits.h"
 #include "core/text/TextRules.h"
+#include "support/BuiltInTables.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,7 +37,7 @@ PathTableRow row(const QString &fields)
 
 const GameTables &tables()
 {
-    static const GameTables t = buildGameTables();
+    static const GameTables t = test::builtInTables();
     return t;
 }
 
@@ -137,6 +138,21 @@ private slots:
         QCOMPARE(joined(table[1]), QStringLiteral("p|First|1|1||4|WP|e|n"));
         QCOMPARE(table[2].field[0].size(), qsizetype(kMaxPathFileRead - 38));
         QCOMPARE(table[3].field[0], QString());
+    }
+
+    // A record in UTF-8 (letters the code page lacks) is read so; a page record beside it as ever.
+    void fileLinesOutsideTheCodePage()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath("Thaum.csv");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("h,Head,,,,,,,\r\np,\xCE\xA9 Sight,1,1,,4,WP,e,n\r\np,Caf\xE9,2\r\n");
+        f.close();
+        ThaumTableRows table;
+        readPathFile(path, table);
+        QCOMPARE(joined(table[1]), QString::fromUtf8("p|\u03A9 Sight|1|1||4|WP|e|n"));
+        QCOMPARE(table[2].field[1], QString::fromUtf8("Caf\u00E9"));
     }
 
     void levels_data()

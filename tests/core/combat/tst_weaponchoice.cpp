@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/combat/WeaponChoice.h"
+#include "support/BuiltInTables.h"
 
 using namespace vantry;
 
@@ -170,7 +171,7 @@ void TestWeaponChoice::classes()
 
 void TestWeaponChoice::ammunition()
 {
-    const GameTables g = buildGameTables();
+    const GameTables g = test::builtInTables();
     const AmmoChoices shotgun = ammoChoices(g, u"Shotgun");
     QVERIFY(shotgun.shotgun);
     QCOMPARE(texts(shotgun.calibres), QStringList({ "8 Guage", "10 Guage", "12 Guage", "20 Guage", ".410 Guage" }));
@@ -209,7 +210,7 @@ void TestWeaponChoice::ammunition()
 
 void TestWeaponChoice::toolTips()
 {
-    const GameTables g = buildGameTables();
+    const GameTables g = test::builtInTables();
     QCOMPARE(calibreToolTip(g, 6, false), QStringLiteral("Damage: 5")); // .357M
     QCOMPARE(calibreToolTip(g, 2, true), QStringLiteral("Damage: 8")); // 12 gauge
     QCOMPARE(loadToolTip(g, 0, true), QStringLiteral("Dam: +2 - Stun-damage explosion"));

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "core/combat/WeaponTables.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,7 @@ private slots:
     void quotedLinesStandAsWritten();
     void missingFilesAreWrittenOnce();
     void existingFilesAreNeverRewritten();
+    void lettersOutsideTheCodePage();
     void emptyMeleeFileGivesNoWeapons();
     void fileWithoutHeaderLine();
     void damagedRecords_data();
@@ -125,6 +127,7 @@ private slots:
     void tooManyRecordsAreLeftOut();
     void hugeAndForeignFiles();
     void unwritableFolderLeavesTablesEmpty();
+    void aFullFolderGetsTheFilesAtTheNextStart();
     void rowKinds_data();
     void rowKinds();
     void lookups();
@@ -253,6 +256,20 @@ void TestWeaponTables::existingFilesAreNeverRewritten()
     QCOMPARE(t.MeleeTable[1].name, QString());
 }
 
+// A line in UTF-8 (a name the code page lacks letters for) is read so; a page line beside it as ever.
+void TestWeaponTables::lettersOutsideTheCodePage()
+{
+    QTemporaryDir dir;
+    const QString fire = dir.filePath("Firearms.txt"), melee = dir.filePath("melee.txt");
+    writeBytes(fire, defaultFirearmsFile());
+    writeBytes(melee, "Axes,0,0,0,0\r\n\xC5\x81uk bojowy, 6, 4, 1,0\r\nCouteau \xE0 pain, 4,1,0,0\r\n");
+    WeaponTables t;
+    loadWeaponFiles(fire, melee, t);
+    QCOMPARE(t.MeleeCount, qint16(3));
+    QCOMPARE(t.MeleeTable[1].name, QString::fromUtf8("\u0141uk bojowy"));
+    QCOMPARE(t.MeleeTable[2].name, QString::fromUtf8("Couteau \u00E0 pain"));
+}
+
 void TestWeaponTables::emptyMeleeFileGivesNoWeapons()
 {
     QTemporaryDir dir;
@@ -370,6 +387,23 @@ void TestWeaponTables::unwritableFolderLeavesTablesEmpty()
     QCOMPARE(t.MeleeCount, qint16(0));
     QCOMPARE(t.FirearmTable[0].name, QString());
     QVERIFY(!QFileInfo::exists(dir.filePath("gone")));
+}
+
+void TestWeaponTables::aFullFolderGetsTheFilesAtTheNextStart()
+{
+    // A full disk stops the default files short (here at half the firearms file's size): no piece
+    // of one is left to be read as the user's list from then on, and the next start writes them.
+    QTemporaryDir dir;
+    const QString fire = dir.filePath("Firearms.txt"), melee = dir.filePath("melee.txt");
+    WeaponTables t;
+    QVERIFY(
+        vantry::test::withFileSizeLimit(defaultFirearmsFile().size() / 2, [&] { loadWeaponFiles(fire, melee, t); }));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+    QCOMPARE(t.FirearmCount, qint16(0));
+    loadWeaponFiles(fire, melee, t);
+    QCOMPARE(fileBytes(fire), defaultFirearmsFile());
+    QCOMPARE(fileBytes(melee), defaultMeleeFile());
+    QCOMPARE(t.FirearmCount, qint16(96));
 }
 
 void TestWeaponTables::rowKinds_data()

@@ -248,7 +248,14 @@ const std::vector<RoundTrip> &roundTrips()
                 s.TxtC[PathNameField] = "Path|of Night";
             } },
         { "characters beyond the code page", [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb \u4e2d"); },
-            [](ChrSheet &s) { s.TxtC[0] = QString::fromUtf8("Zo\u00eb ?"); } },
+            [](ChrSheet &) {} },
+        { "characters outside the basic plane at a value's ends",
+            [](ChrSheet &s) {
+                s.TxtC[ConceptField] = QString::fromUtf8("\U0001F600 \u03A9 \U0001F600");
+                s.Specialties[12] = QString::fromUtf8("\U0001F600");
+                s.TxtHst = QString::fromUtf8("\U0001F600\r\n\U0001F600");
+            },
+            [](ChrSheet &) {} },
         { "path levels of blanks",
             [](ChrSheet &s) {
                 s.thaumLevels[1] = "  ";

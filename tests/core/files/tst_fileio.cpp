@@ -12,10 +12,11 @@
 #include "core/files/VtmImport.h"
 #include "core/monitor/RollHistReader.h"
 #include "core/monitor/RollLog.h"
-#include "core/monitor/TextFileLines.h"
 #include "core/roller/RollHistory.h"
+#include "support/FileSizeLimit.h"
 #include "support/NoFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <fcntl.h>
@@ -40,8 +41,6 @@ std::vector<Opener> openers()
     return {
         { "readFileBytes", false, [](const QString &p) { return readFileBytes(p).has_value(); } },
         { "readFileHead", false, [](const QString &p) { return readFileHead(p).has_value(); } },
-        { "forEachFileLine", false,
-            [](const QString &p) { return forEachFileLine(p, [](const QString &) { return true; }); } },
         { "readChrFile", false, [](const QString &p) { return readChrFile(p).error != ChrReadError::Unreadable; } },
         { "importVtmFile", false,
             [](const QString &p) { return importVtmFile(p).error != VtmImportError::Unreadable; } },
@@ -109,6 +108,56 @@ private slots:
         QCOMPARE(readFileBytes(p), kLine);
         QVERIFY(!isRegularFileOrFree(QString()));
         QVERIFY(!isRegularFileOrFree(dir.path()));
+    }
+
+    // A full disk that cuts every writer short at the start, in the middle or at the last byte of
+    // what it writes: a file it replaces keeps its old bytes and no temporary file stays beside it;
+    // an append is taken back whole. Once there is room again, the next write is whole on its own.
+    void aFullDiskLosesNothing_data()
+    {
+        QTest::addColumn<QString>("writer");
+        QTest::addColumn<int>("cut");
+        for (const Opener &o : openers()) {
+            if (!o.writes)
+                continue;
+            QTest::addRow("%s at the start", o.name) << QString::fromLatin1(o.name) << 0;
+            QTest::addRow("%s in the middle", o.name) << QString::fromLatin1(o.name) << 1;
+            QTest::addRow("%s at the end", o.name) << QString::fromLatin1(o.name) << 2;
+        }
+    }
+    void aFullDiskLosesNothing()
+    {
+        QFETCH(QString, writer);
+        QFETCH(int, cut);
+        Opener o;
+        for (const Opener &each : openers())
+            if (writer == QLatin1String(each.name))
+                o = each;
+        const bool appends = writer.startsWith(QLatin1String("append"));
+        const QByteArray old = "1||the old file, whole|||\r\n";
+
+        // What the writer puts on a file that holds the old bytes.
+        QTemporaryDir scratch;
+        const QString measured = scratch.filePath(QStringLiteral("measured"));
+        QVERIFY(writeFileSafely(measured, old));
+        QVERIFY(o.run(measured));
+        const QByteArray written = *readFileBytes(measured);
+        const qint64 n = appends ? written.size() - old.size() : written.size();
+        QVERIFY(n >= 2);
+        const qint64 room = shortWriteRoom(cut, n, appends ? old.size() : 0);
+
+        QTemporaryDir dir;
+        const QString p = dir.filePath(QStringLiteral("file"));
+        QVERIFY(writeFileSafely(p, old));
+        bool ok = true;
+        QVERIFY(withFileSizeLimit(room, [&] { ok = o.run(p); }));
+        QVERIFY(!ok);
+        QCOMPARE(readFileBytes(p), old);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList { QStringLiteral("file") });
+
+        QVERIFY(o.run(p));
+        QCOMPARE(readFileBytes(p), written);
     }
 };
 

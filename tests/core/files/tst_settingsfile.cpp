@@ -226,6 +226,12 @@ private slots:
             << QList<QByteArray> { "M   ", "M/a.chr", "M ", "M" } << QStringList { "/a.chr" };
         QTest::newRow("any first character")
             << QList<QByteArray> { "Q/z.chr", "M", "M", "M" } << QStringList { "/z.chr" };
+        QTest::newRow("paths in UTF-8")
+            << QList<QByteArray> { "M/zo\xC3\xAB/\xC5\x81ucja \xCE\xA9.chr", "M", "M", "M" }
+            << QStringList { QString::fromUtf8("/zo\u00EB/\u0141ucja \u03A9.chr") };
+        QTest::newRow("a first character outside the basic plane")
+            << QList<QByteArray> { "\xF0\x9F\x98\x80/\xCE\xA9.chr", "M", "M", "M" }
+            << QStringList { QString::fromUtf8("/\u03A9.chr") };
     }
     void recentLines()
     {

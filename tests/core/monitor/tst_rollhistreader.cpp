@@ -1,5 +1,6 @@
 // Reading RollHist.txt back: the records the roller appends, split into the Roll History window's
 // columns; damaged, unclosed and missing histories.
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include "core/monitor/RollHistReader.h"
 #include "core/roller/RollCode.h"
 #include "core/roller/RollHistory.h"
+#include "core/text/TextRules.h"
 
 using namespace vantry;
 
@@ -30,6 +32,15 @@ QString record(qint16 roll, const QDateTime &when, const QString &result)
     return rollHistRecord(roll, when, ann().name, result, rollCode(roll, when, ann(), result));
 }
 
+// The rolls of a history holding the text, read as the Roll History window reads its file.
+std::vector<RollHistEntry> readHistory(const QString &text)
+{
+    QByteArray bytes = toCodePage(text);
+    QBuffer history(&bytes);
+    history.open(QIODevice::ReadOnly);
+    return readRollHist(history);
+}
+
 } // namespace
 
 class tst_RollHistReader : public QObject
@@ -41,7 +52,7 @@ private slots:
     {
         const QString threeLines = QStringLiteral("Strength3 Diff 6\r\nRolled 7.2.9\r\n = 2 Successes\r\n");
         const QString text = record(1, kNewYearsEve, threeLines) + record(2, kNewYear, QStringLiteral("One\r\n"));
-        const std::vector<RollHistEntry> all = readRollHistText(text);
+        const std::vector<RollHistEntry> all = readHistory(text);
         QCOMPARE(all.size(), size_t(2));
         const RollHistEntry &a = all[0];
         QCOMPARE(a.rollNumber, QStringLiteral("1"));
@@ -80,7 +91,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QStringList, rolls);
-        const std::vector<RollHistEntry> all = readRollHistText(text);
+        const std::vector<RollHistEntry> all = readHistory(text);
         QStringList got;
         for (const RollHistEntry &e : all)
             got << e.rollNumber + u'|' + e.character + u'|' + e.result;

@@ -3,6 +3,7 @@
 #include "core/roller/ActionEntry.h"
 #include "core/roller/GameTables.h"
 #include "core/roller/SortedLists.h"
+#include "support/BuiltInTables.h"
 
 #include <QElapsedTimer>
 
@@ -14,7 +15,7 @@ namespace {
 
 const GameTables &tables()
 {
-    static const GameTables t = buildGameTables();
+    static const GameTables t = test::builtInTables();
     return t;
 }
 
@@ -159,7 +160,7 @@ private slots:
             QVERIFY2(e.hasDifficulty, qPrintable(text));
             bool number = false;
             e.difficulty.toInt(&number);
-            QVERIFY2(number || e.isWillpowerDifficulty(), qPrintable(text));
+            QVERIFY2(number || e.difficulty == QLatin1String("WP"), qPrintable(text));
             QVERIFY2(text.endsWith(" (" + e.difficulty + ")"), qPrintable(text));
         }
         QCOMPARE(used, known);
@@ -451,14 +452,6 @@ private slots:
                                                  << "throw" << -1;
         QTest::newRow("maneuver empty") << "maneuver"
                                         << "" << -1;
-        QTest::newRow("hit heart") << "hit"
-                                   << "H" << 5;
-        QTest::newRow("hit head") << "hit"
-                                  << "HN" << 0;
-        QTest::newRow("hit case-sensitive") << "hit"
-                                            << "h" << -1;
-        QTest::newRow("hit empty") << "hit"
-                                   << "" << -1;
     }
     void finds()
     {
@@ -468,10 +461,8 @@ private slots:
         int found = -2;
         if (kind == "action")
             found = findActionRow(tables(), text);
-        else if (kind == "maneuver")
-            found = findManeuverRow(tables(), text);
         else
-            found = findHitLocationRow(tables(), text);
+            found = findManeuverRow(tables(), text);
         QCOMPARE(found, row);
     }
 

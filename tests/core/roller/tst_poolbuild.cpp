@@ -4,6 +4,7 @@
 #include "core/roller/PathRoll.h"
 #include "core/roller/PoolBuild.h"
 #include "core/roller/PoolFormula.h"
+#include "support/BuiltInTables.h"
 
 #include <set>
 
@@ -13,7 +14,7 @@ namespace {
 
 const GameTables &tables()
 {
-    static const GameTables t = buildGameTables();
+    static const GameTables t = test::builtInTables();
     return t;
 }
 

@@ -147,8 +147,14 @@ private slots:
                                           << "302041";
         QTest::newRow("code page letters") << u"Zoé €"_qs << "5A6FE92080"
                                            << "5A6FE92080";
-        QTest::newRow("missing from the page") << u"Ж"_qs << "3F"
-                                               << "3F";
+        QTest::newRow("missing from the page: UTF-8") << u"Ж"_qs << "D096"
+                                                      << "D096";
+        QTest::newRow("one letter missing: the whole line UTF-8") << u"Zoë Ł"_qs << "5A6FC3AB20C581"
+                                                                  << "5A6FC3AB20C581";
+        QTest::newRow("page letters that read as UTF-8") << u"Ã©"_qs << "C383C2A9"
+                                                         << "C383C2A9";
+        QTest::newRow("each line by itself") << u"Zoë\r\nŁ\r\n"_qs << "5A6FEB0D0AC5810D0A"
+                                             << "5A6FEB7CC5817C";
         QTest::newRow("code 0 would end the field") << QString(u"A\0B"_qs) << "413F42"
                                                     << "413F42";
         QTest::newRow("two lines") << "Hi\r\nOk\r\n"
@@ -158,13 +164,20 @@ private slots:
                                << ""
                                << "";
     }
+    // The text as the name and as the result of a roll code: its name field, then the empty
+    // generation and clan fields, then its result field.
     void encoding()
     {
         QFETCH(QString, text);
         QFETCH(QString, field);
         QFETCH(QString, resultField);
-        QCOMPARE(encodeField(text), field);
-        QCOMPARE(encodeResultField(text), resultField);
+        RollCodeInput in = ann();
+        in.name = text;
+        in.generation.clear();
+        in.clan.clear();
+        const QString fields = rollCode(1, kRollTime, in, text).mid(5 + 2 * kStateRecordLength + 2);
+        QCOMPARE(fields.left(field.size()), field);
+        QCOMPARE(fields.mid(field.size()), QStringLiteral("000000") + resultField + QStringLiteral("00XX\r\n"));
     }
 
     void wholeCodePinned()
@@ -290,6 +303,32 @@ private slots:
         QVERIFY(read.rest.isEmpty());
         QCOMPARE(text.mid(read.end), QStringLiteral("\r\nand more"));
         QVERIFY(!readRollCode(text, read.end).found());
+    }
+
+    // A name the code page lacks letters for comes back whole; each piece between bars is a line of
+    // its own, so page letters whose bytes would form UTF-8 come back as they were.
+    void namesOutsideThePageReadBack_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("Polish") << u"Zoë Łucja"_qs << u"Zoë Łucja"_qs;
+        QTest::newRow("Greek") << u"Ω"_qs << u"Ω"_qs;
+        QTest::newRow("Chinese, outside the plane") << u"中😀"_qs << u"中😀"_qs;
+        QTest::newRow("page letters beside a bar") << u"Ã©|ÿ"_qs << u"Ã©\r\nÿ"_qs;
+        QTest::newRow("UTF-8 beside page letters") << u"Łódź|Ã©"_qs << u"Łódź\r\nÃ©"_qs;
+    }
+    void namesOutsideThePageReadBack()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, back);
+        RollCodeInput in = ann();
+        in.name = name;
+        in.clan = name;
+        const DecodedRollCode read = readRollCode(rollCode(9, kRollTime, in, name + u"\r\n"_qs));
+        QCOMPARE(read.fields.size(), 5);
+        QCOMPARE(read.fields[1], back);
+        QCOMPARE(read.fields[3], back);
+        QCOMPARE(read.fields[4], back + u"\r\n"_qs);
     }
 
     void damagedCodes()

@@ -4,6 +4,7 @@
 #include "core/text/TextRules.h"
 
 using namespace vantry;
+using namespace Qt::StringLiterals;
 
 class tst_Numbers : public QObject
 {
@@ -123,6 +124,47 @@ private slots:
         QCOMPARE(toCodePage(text), bytes);
         if (!bytes.contains('?'))
             QCOMPARE(fromCodePage(bytes), text);
+    }
+
+    // The files' text, line by line: what fits the code page stays in it, any other line is UTF-8.
+    void fileText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("ascii") << "Ann\r\n" << QByteArray("Ann\r\n");
+        QTest::newRow("page letters stay one byte") << u"Zoë €\r\n"_s << QByteArray("Zo\xEB \x80\r\n");
+        QTest::newRow("one letter missing: the line is UTF-8")
+            << u"Zoë Łucja\r\n"_s << QByteArray("Zo\xC3\xAB \xC5\x81ucja\r\n");
+        QTest::newRow("each line by itself, CR or LF") << u"Zoë\r\nΩ\rë\nЖ"_s
+                                                       << QByteArray("Zo\xEB\r\n\xCE\xA9\r\xEB\n\xD0\x96");
+        QTest::newRow("outside the plane") << u"a😀"_s << QByteArray("a\xF0\x9F\x98\x80");
+        QTest::newRow("page letters whose bytes form UTF-8") << u"Ã©"_s << QByteArray("\xC3\x83\xC2\xA9");
+        QTest::newRow("empty lines") << "\r\n\r\n" << QByteArray("\r\n\r\n");
+    }
+    void fileText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(toFileText(text), bytes);
+        QCOMPARE(fromFileText(bytes), text);
+    }
+
+    // Bytes that are not well-formed UTF-8 are read in the code page, as every file was.
+    void fileTextInThePage_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("a lone page letter") << QByteArray("Zo\xEB");
+        QTest::newRow("a sequence cut at the line's end") << QByteArray("a\xC3\r\n\xA9");
+        QTest::newRow("too long a form") << QByteArray("\xC0\xAF");
+        QTest::newRow("a surrogate half") << QByteArray("\xED\xA0\x80");
+        QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80");
+        QTest::newRow("a stray continuation byte") << QByteArray("\xE9t\xE9");
+    }
+    void fileTextInThePage()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(fromFileText(bytes), fromCodePage(bytes));
+        QCOMPARE(toFileText(fromFileText(bytes)), bytes);
     }
 };
 

@@ -33,6 +33,7 @@
 
 using namespace vantry;
 using namespace vantry::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -376,6 +377,48 @@ private slots:
         QVERIFY2(log.startsWith("anne marie, 13th Gen  Brujah\r\nRoll # 1  -  03/01/2024  09:08:07\r\n"
                                 "Dexterity2+Stealth2 Diff 6: 10.4.6.3  = 2 Successes\r\n"),
             log.constData());
+        QVERIFY(t.f.messages->shown.isEmpty());
+    }
+
+    // A character named in letters the code page lacks: the history record's name line is UTF-8,
+    // the roll code carries the name's UTF-8 bytes, and the Roll History window, the Monitor's
+    // row, its caption and its roll log read the name back as typed.
+    void aNameOutsideTheCodePage()
+    {
+        Road t;
+        frmMain &w = *t.w;
+        t.open(t.sheet);
+        t.s().TxtC[CharacterNameField]->setText(u" Zoë Łucja"_s);
+        t.choose(QStringLiteral("Sneak"));
+        t.dice({ 10, 4, 6, 3 });
+        t.enter();
+        QCOMPARE(w.M.RollCounter, qint16(1));
+        // " Zoë Łucja" as UTF-8 bytes in field 2.
+        QVERIFY2(w.M.RollCode.contains(QStringLiteral("00205A6FC3AB20C58175636A6100")), qPrintable(w.M.RollCode));
+        QCOMPARE(readRollCode(w.M.RollCode).fields.value(1), u" Zoë Łucja"_s);
+        const QByteArray history = fileBytes(programFile(QStringLiteral("RollHist.txt")));
+        QVERIFY2(history.startsWith("1||2024030109:08:08||Zo\xC3\xAB \xC5\x81ucja||Dexterity2+Stealth2 Diff 6: "
+                                    "10.4.6.3  = 2 Successes\r\n||R-ADO"),
+            history.constData());
+        t.f.clip->content = QStringLiteral("something else");
+
+        QStringList seen;
+        const QString status = t.reloadFromHistory(1, &seen);
+        QCOMPARE(seen, QStringList { u"1 Zoë Łucja"_s });
+        QCOMPARE(status, u"Reloaded Roll # 1 for Zoë Łucja on 03/01/2024 09:08:08"_s);
+        frmCombat &mon = t.f.program->combat();
+        GridView *g = mon.Grd;
+        const QString character = u"Zoë Łucja, 13th Gen  Brujah"_s;
+        QCOMPARE(g->TextMatrix(1, kColCharacter), character);
+        QCOMPARE(mon.lbl[frmCombat::kLastRollCaption]->text(), u"Latest roll for "_s + character);
+        const QByteArray log = fileBytes(QDir(t.f.programFolder()).filePath(QStringLiteral("RADO1.rol")));
+        QVERIFY2(log.startsWith("Zo\xC3\xAB \xC5\x81ucja, 13th Gen  Brujah\r\nRoll # 1  -  03/01/2024  09:08:07\r\n"),
+            log.constData());
+        // A double-click on the row shows its log, read back with the name as typed.
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 1, kColCharacter));
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 1, kColCharacter));
+        QCOMPARE(mon.lbl[frmCombat::kLastRollCaption]->text(), u"History of Rolls for "_s + character);
+        QVERIFY(mon.Text2->toPlainText().startsWith(character + u"\nRoll # 1  -"_s));
         QVERIFY(t.f.messages->shown.isEmpty());
     }
 

@@ -46,7 +46,7 @@ private slots:
         // The splash is gone, recording is on, the Demographics page shows.
         QVERIFY(!f.program->splashIfLoaded());
         QVERIFY(w.roller.Record->isChecked());
-        QCOMPARE(w.sheet.currentPage(), 0);
+        QCOMPARE(shownPage(w.sheet), 0);
         QVERIFY(w.loadStepErrors.isEmpty());
         // Start-up's difficulty and pool entries.
         QCOMPARE(w.roller.Diff->currentText(), QStringLiteral("6"));
@@ -92,7 +92,7 @@ private slots:
         // The failed step set nothing; the steps after it ran.
         QCOMPARE(w.roller.Diff->currentIndex(), 0);
         QVERIFY(w.roller.Record->isChecked());
-        QCOMPARE(w.sheet.currentPage(), 0);
+        QCOMPARE(shownPage(w.sheet), 0);
     }
 
     void anOverflowDeletesTheSettingsFile()
@@ -198,15 +198,20 @@ private slots:
         QVERIFY(!f.program->combat().isVisible());
     }
 
-    void readmeOpensInTheViewer()
+    void readmeOpensInTheViewerOrSaysWhyNot()
     {
         ProgramFixture f;
         f.start();
         f.program->main().mnuRead->trigger();
         QCOMPARE(f.viewer->opened, QStringList{programFile(QStringLiteral("readme.txt"))});
+        QVERIFY(f.messages->shown.isEmpty());
+        // A desktop without a viewer for text files: a message names the file.
         f.viewer->canStart = false;
-        f.program->main().mnuRead->trigger(); // nothing happens, nothing fails
+        f.program->main().mnuRead->trigger();
         QCOMPARE(f.viewer->opened.size(), 1);
+        QCOMPARE(f.messages->shown.size(), 1);
+        QVERIFY(f.messages->shown[0].prompt.contains(programFile(QStringLiteral("readme.txt"))));
+        QCOMPARE(f.messages->shown[0].style, int(vbExclamation));
     }
 
     void commandLineNameWithoutFolderTakesTheRememberedFolder()
@@ -250,7 +255,7 @@ private slots:
         ProgramFixture f;
         f.start({QStringLiteral("   ")});
         QVERIFY(f.program->main().sheet.txtFile->text().isEmpty());
-        QCOMPARE(f.program->main().sheet.currentPage(), 0);
+        QCOMPARE(shownPage(f.program->main().sheet), 0);
     }
 };
 

@@ -266,7 +266,8 @@ PageSeen pageShown(int page, bool early)
     };
     const QString lastOption = whereIs(w.sheet.optA[kSheetPageCount - 1]);
     if (const auto [from, to, count] = block(seen.tabs, frame); to >= 0) {
-        [&] {
+        // The bindings are copied in: clang 14 lets no lambda capture a structured binding.
+        [&, from = from, to = to, count = count] {
             QCOMPARE(seen.tabs.value(from - 1), lastOption);
             QCOMPARE(to - from + 1, count);
             QCOMPARE(seen.tabs.value(to + 1), afterFirstPage);

@@ -198,6 +198,7 @@ private slots:
         QTest::newRow("backspace") << int(Qt::Key_Backspace);
         QTest::newRow("enter") << int(Qt::Key_Return);
         QTest::newRow("blank") << int(Qt::Key_Space);
+        QTest::newRow("escape") << int(Qt::Key_Escape); // a level box's key, not the window's
     }
     void levelClearingKeys()
     {

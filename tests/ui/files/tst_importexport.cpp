@@ -5,9 +5,11 @@
 
 #include "core/app/Clock.h"
 #include "core/files/ChrSheet.h"
+#include "support/FileSizeLimit.h"
 #include "support/NoFile.h"
 #include "support/SheetChecks.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmNecro.h"
 #include "ui/combat/frmThaum.h"
@@ -26,6 +28,7 @@
 
 using namespace vantry;
 using namespace vantry::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -253,6 +256,24 @@ private slots:
         QVERIFY(w.M.SheetPath.isEmpty());
     }
 
+    // A generator's sheet whose lines hold letters the code page lacks (written in UTF-8) imports
+    // them; a line of page letters beside them is read in the page as ever.
+    void importReadsLettersOutsideTheCodePage()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        QByteArray sheet = testData("vtmchar_sheet.txt");
+        sheet.replace("Name: Anne-Marie Lef\xE8vre", "Name: Zo\xC3\xAB \xC5\x81ucja");
+        sheet.replace("Concept: Ex-cop", "Concept: \xCE\xA9");
+        QVERIFY(sheet.contains("Nature: Survivor"));
+        sheet.replace("Nature: Survivor", "Nature: Zo\xEB");
+        t.import(t.put(u"Zoë Łucja.txt"_s, sheet));
+        QCOMPARE(w.sheet.TxtC[CharacterNameField]->text(), u" Zoë Łucja"_s);
+        QCOMPARE(w.sheet.TxtC[ConceptField]->text(), u"Ω"_s);
+        QCOMPARE(w.sheet.TxtC[NatureField]->text(), u"Zoë"_s);
+        QCOMPARE(t.recent(1), t.path(u"Zoë Łucja.txt"_s));
+    }
+
     void anImportedSheetIsSavedWhereSaveAsSays()
     {
         Window t;
@@ -396,6 +417,27 @@ private slots:
         QCOMPARE(t.recent(1), t.good);
     }
 
+    // Letters the code page lacks: the line that holds them is UTF-8, every other line stays as the
+    // golden export has it. Ctrl+E exports, as the menu entry's key.
+    void exportKeepsLettersOutsideTheCodePage()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        fillGoldenExportSheet(w);
+        w.sheet.TxtC[CharacterNameField]->setText(u" Zoë Łucja"_s);
+        w.sheet.TxtHst->setPlainText(u"Line one\nΩ\nCaf\u00e9"_s);
+        const QString p = t.path(u"Zoë Łucja Ω.txt"_s);
+        t.f.dialog->choose(p);
+        QVERIFY(activate(&w));
+        pressKeys(&w, w.files.mnuExport->shortcut());
+
+        QCOMPARE(t.f.dialog->lastRequest().fileName, u"Zoë Łucja"_s);
+        QByteArray want = testData("golden_export.txt");
+        want.replace("Character Name:  Anne Lef\xE8vre\r\n", "Character Name:  Zo\xC3\xAB \xC5\x81ucja\r\n");
+        want.replace("\r\nLine two\r\n", "\r\n\xCE\xA9\r\n");
+        QCOMPARE(fileBytes(p), want);
+    }
+
     void nothingChosenWritesNothing()
     {
         Window t;
@@ -423,6 +465,42 @@ private slots:
         QCOMPARE(t.f.messages->shown[0].style, int(vbCritical));
         QVERIFY(!QFile::exists(gone));
 
+    }
+
+    // A full disk that cuts the export (Ctrl+E) short at its start, in its middle or at its last
+    // byte: an old file of that name keeps its bytes, nothing is left beside it, and the export says
+    // so as for a folder that cannot be written. With room again the same keys write it whole.
+    void aFullDiskKeepsTheOldExport_data() { addShortWriteRows(); }
+    void aFullDiskKeepsTheOldExport()
+    {
+        QFETCH(int, cut);
+        Window t;
+        frmMain &w = *t.w;
+        QTemporaryDir scratch;
+        const QString measured = QDir(scratch.path()).filePath(QStringLiteral("measured.txt"));
+        QVERIFY(activate(&w));
+        t.f.dialog->choose(measured);
+        pressKeys(&w, w.files.mnuExport->shortcut());
+        const QByteArray whole = fileBytes(measured);
+        QVERIFY(whole.startsWith("VtM Character Sheet"));
+        const QByteArray old = "an older export\r\n";
+        const QString p = t.put(QStringLiteral("anne.txt"), old);
+
+        w.sheet.TxtC[CharacterNameField]->setFocus();
+        t.f.dialog->choose(p);
+        QVERIFY(withFileSizeLimit(
+            shortWriteRoom(cut, whole.size()), [&] { pressKeys(&w, w.files.mnuExport->shortcut()); }));
+        QCOMPARE(fileBytes(p), old);
+        QCOMPARE(QDir(t.files.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList { "anne.txt", "good.chr" }));
+        QCOMPARE(t.f.messages->shown.size(), 1);
+        QCOMPARE(t.f.messages->shown[0].prompt, QStringLiteral("The character could not be exported to ") + p);
+        QCOMPARE(t.f.messages->shown[0].style, int(vbCritical));
+        QCOMPARE(QApplication::focusWidget(), w.roller.cmbAct);
+
+        t.f.dialog->choose(p);
+        pressKeys(&w, w.files.mnuExport->shortcut());
+        QCOMPARE(fileBytes(p), whole);
     }
 
     // Paths no one can write, root included; what stands there stays as it was.

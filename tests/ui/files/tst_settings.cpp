@@ -3,7 +3,9 @@
 #include <QTest>
 
 #include "core/files/SettingsFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmNecro.h"
 #include "ui/combat/frmThaum.h"
@@ -305,6 +307,34 @@ private slots:
         const QList<QByteArray> now = settingsLines();
         QCOMPARE(now[2 + 2 * window], written(expected.x()));
         QCOMPARE(now[3 + 2 * window], written(expected.y()));
+    }
+
+    // File > Exit (Ctrl+X) with the program folder full, cut at the start, in the middle or at the
+    // last byte of the settings: the file of the run before stays as it was and nothing is left
+    // beside it. The run before wrote one of the same length, the main window elsewhere.
+    void aFullProgramFolderKeepsTheSettingsOnExit_data() { addShortWriteRows(); }
+    void aFullProgramFolderKeepsTheSettingsOnExit()
+    {
+        QFETCH(int, cut);
+        ProgramFixture f;
+        QTemporaryDir sheets;
+        f.writeProgramFile(QStringLiteral("Quorrel.sys"), fileOf(fullLines(sheets.path())));
+        f.start();
+        f.program->main().move(300, 200);
+        f.program->main().mnuExit->trigger();
+        const QByteArray before = fileBytes(settingsPath());
+        QCOMPARE(settingsLines().value(2), QByteArray(" 4500 "));
+
+        f.restart();
+        frmMain &w = f.program->main();
+        w.move(400, 300);
+        const QStringList files
+            = QDir(f.programFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY(activate(&w));
+        QVERIFY(withFileSizeLimit(shortWriteRoom(cut, before.size()), [&] { pressKeys(&w, w.mnuExit->shortcut()); }));
+        QCOMPARE(f.ends, 2);
+        QCOMPARE(fileBytes(settingsPath()), before);
+        QCOMPARE(QDir(f.programFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), files);
     }
 
     void aSettingsFileThatCannotBeWrittenKeepsOpenAndSave()

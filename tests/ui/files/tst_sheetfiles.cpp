@@ -4,9 +4,11 @@
 
 #include "core/app/Clock.h"
 #include "core/files/FileIo.h"
+#include "support/FileSizeLimit.h"
 #include "support/NoFile.h"
 #include "support/SheetChecks.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/frmNecro.h"
 #include "ui/combat/frmThaum.h"
@@ -32,6 +34,7 @@
 
 using namespace vantry;
 using namespace vantry::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -68,6 +71,11 @@ QStringList comboItems(const QComboBox *c)
     for (int i = 0; i < c->count(); ++i)
         items << c->itemText(i);
     return items;
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 QList<QByteArray> settingsLines()
@@ -361,6 +369,69 @@ private slots:
         QCOMPARE(t.recent(1), p); // not reported as saved
         QVERIFY(!QFile::exists(gone));
 
+    }
+
+    // A full disk that cuts the sheet short at its start, in its middle or at its last byte, under
+    // Save (Ctrl+S) over the open sheet and under Save As (a click in the File menu) over another
+    // one: the old file keeps its bytes, nothing is left beside it, the save says so as for a
+    // folder that cannot be written, and the caption and the recent files stay as they were.
+    void aFullDiskKeepsTheOldSheet_data()
+    {
+        QTest::addColumn<bool>("saveAs");
+        QTest::addColumn<int>("cut");
+        for (const bool saveAs : { false, true }) {
+            const char *command = saveAs ? "Save As" : "Save";
+            QTest::addRow("%s, cut at the start", command) << saveAs << 0;
+            QTest::addRow("%s, cut in the middle", command) << saveAs << 1;
+            QTest::addRow("%s, cut at the end", command) << saveAs << 2;
+        }
+    }
+    void aFullDiskKeepsTheOldSheet()
+    {
+        QFETCH(bool, saveAs);
+        QFETCH(int, cut);
+        Window t;
+        frmMain &w = *t.w;
+        const QString p = t.put(QStringLiteral("anne.chr"), golden());
+        const QString other = t.put(QStringLiteral("other.chr"), golden());
+        t.open(p);
+        w.sheet.TxtC[CharacterNameField]->setText(QStringLiteral("Bob"));
+        const QString target = saveAs ? other : p;
+        const QString caption = w.windowTitle();
+        const QStringList recent = { t.recent(1), t.recent(2), t.recent(3), t.recent(4) };
+        const QStringList programFiles = folderEntries(t.f.programFolder());
+        QTemporaryDir scratch;
+        QVERIFY(writeChrFile(scratch.filePath(QStringLiteral("measured.chr")), w.files.sheetFromWindow()));
+        const qint64 size = QFileInfo(scratch.filePath(QStringLiteral("measured.chr"))).size();
+
+        QVERIFY(activate(&w));
+        if (saveAs) {
+            t.f.dialog->choose(other);
+            QVERIFY(openMenu(&w, w.mnuFile));
+        }
+        QVERIFY(withFileSizeLimit(shortWriteRoom(cut, size), [&] {
+            if (saveAs)
+                clickEntry(w.mnuFile, w.files.mnuSaveA);
+            else
+                pressKeys(&w, w.files.mnuSave->shortcut());
+        }));
+        QCOMPARE(fileBytes(target), golden());
+        QCOMPARE(fileBytes(p), golden());
+        QCOMPARE(folderEntries(t.sheets.path()), (QStringList { "anne.chr", "other.chr" }));
+        QCOMPARE(folderEntries(t.f.programFolder()), programFiles);
+        QCOMPARE(t.f.messages->shown.size(), 1);
+        QCOMPARE(t.f.messages->shown[0].prompt, QStringLiteral("The character sheet could not be saved to ") + target);
+        QCOMPARE(t.f.messages->shown[0].style, int(vbCritical));
+        QCOMPARE(t.f.messages->shown[0].title, QStringLiteral("Save Character Sheet"));
+        QCOMPARE(w.windowTitle(), caption);
+        QCOMPARE((QStringList { t.recent(1), t.recent(2), t.recent(3), t.recent(4) }), recent);
+
+        // With room again the same keys save the sheet whole.
+        pressKeys(&w, w.files.mnuSave->shortcut());
+        QCOMPARE(fileBytes(target).size(), size);
+        QVERIFY(fileBytes(target).startsWith("\"Character Sheet V.4\"\r\n\"Bob\"\r\n"));
+        QCOMPARE(t.recent(1), target);
+        QVERIFY(w.windowTitle() != caption);
     }
 
     // Paths no one can write, root included: a path under a regular file, a folder, a named pipe
@@ -732,6 +803,54 @@ private slots:
         QByteArray expected = golden();
         expected.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-\"");
         QCOMPARE(fileBytes(p), expected);
+    }
+
+    // A character named in letters the code page lacks, in a folder so named: Save As keeps every
+    // letter, the line that fits the page stays in it, and the recent entry survives a restart.
+    void lettersOutsideTheCodePage()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        const QString folder = t.path(u"Zoë Łucja Ω"_s);
+        QVERIFY(QDir().mkdir(folder));
+        t.open(t.put(QStringLiteral("anne.chr"), golden()));
+        w.sheet.TxtC[CharacterNameField]->setText(u"Zoë Łucja"_s);
+        w.sheet.TxtC[NatureField]->setText(u"Zoë"_s);
+        w.sheet.TxtC[ConceptField]->setText(u"Ω"_s);
+        w.sheet.TxtHst->setPlainText(u"Ж\nline two"_s);
+        const QString sheet = QDir(folder).filePath(u"Zoë Łucja.chr"_s);
+        t.f.dialog->choose(sheet);
+        QVERIFY(activate(&w));
+        QVERIFY(openMenu(&w, w.mnuFile));
+        clickEntry(w.mnuFile, w.files.mnuSaveA);
+
+        QCOMPARE(t.f.dialog->lastRequest().fileName, u"Zoë Łucja"_s);
+        const QList<QByteArray> lines = fileBytes(sheet).split('\n');
+        QVERIFY(lines.size() > 96);
+        QCOMPARE(lines[1], QByteArray("\"Zo\xC3\xAB \xC5\x81ucja\"\r"));
+        QCOMPARE(lines[4], QByteArray("\"Zo\xEB\"\r")); // fits the page: one byte, as ever
+        QCOMPARE(lines[6], QByteArray("\"\xCE\xA9\"\r"));
+        QCOMPARE(lines[93], QByteArray("\"\xD0\x96|line two\"\r"));
+        QCOMPARE(lines[0], QByteArray("\"Character Sheet V.4\"\r"));
+        QCOMPARE(w.windowTitle(), u"Zoë Łucja's Dice"_s);
+        QCOMPARE(t.recent(1), sheet);
+
+        // Exit writes the settings file; the next start reads it and opens the entry.
+        pressKeys(&w, w.mnuExit->shortcut());
+        QCOMPARE(t.f.ends, 1);
+        QCOMPARE(settingsLines().value(1), folder.toUtf8());
+        QCOMPARE(settingsLines().value(17), "M" + sheet.toUtf8());
+        t.f.restart();
+        frmMain &again = t.f.program->main();
+        QCOMPARE(again.files.recentCaption(1), sheet);
+        QCOMPARE(again.files.Dirlist, folder);
+        again.files.mnuRecent[1]->trigger();
+        QCOMPARE(again.M.SheetPath, sheet);
+        QCOMPARE(again.sheet.TxtC[CharacterNameField]->text().trimmed(), u"Zoë Łucja"_s);
+        QCOMPARE(again.sheet.TxtC[NatureField]->text().trimmed(), u"Zoë"_s);
+        QCOMPARE(again.sheet.TxtC[ConceptField]->text().trimmed(), u"Ω"_s);
+        QCOMPARE(again.sheet.TxtHst->toPlainText(), u"Ж\nline two"_s);
+        QCOMPARE(again.windowTitle(), u"Zoë Łucja's Dice"_s);
     }
 
     // A sheet opened over another on the shown window: once events have run, the window shows

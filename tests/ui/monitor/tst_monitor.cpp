@@ -93,7 +93,7 @@ private slots:
         const QString latest
             = QStringLiteral("  Roll # 1  -  03/04/2026  20:15:30\r\n") + resultOf(1) + QStringLiteral("\r\n");
         QCOMPARE(g->TextMatrix(1, kColLatestRoll), latest);
-        QCOMPARE(t.mon->text2(), QStringLiteral("Ann, 12th Gen  Gangrel\r\n") + latest);
+        QCOMPARE(crLfText(t.mon->Text2), QStringLiteral("Ann, 12th Gen  Gangrel\r\n") + latest);
         QVERIFY(t.bytes(QStringLiteral("RADO1.rol")).startsWith("Ann, 12th Gen  Gangrel\r\nRoll # 1  -  03/04/2026"));
         QVERIFY(t.f.messages->shown.isEmpty());
 
@@ -130,19 +130,19 @@ private slots:
         cmdMon_Click(t.f.program->main());
         GridView *g = t.mon->Grd;
         QVERIFY(QTest::qWaitForWindowExposed(t.mon));
-        const QString annShown = t.mon->text2();
+        const QString annShown = crLfText(t.mon->Text2);
 
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kColScore));
         QCOMPARE(g->Row(), 2);
         QCOMPARE(g->Col(), kColScore);
-        QCOMPARE(t.mon->text2(), annShown);
+        QCOMPARE(crLfText(t.mon->Text2), annShown);
         QCOMPARE(
             t.mon->lbl[frmCombat::kLastRollCaption]->text(), QStringLiteral("Latest roll for Ann, 12th Gen  Gangrel"));
 
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cellCenter(g, 2, kColCharacter));
         QCOMPARE(
             t.mon->lbl[frmCombat::kLastRollCaption]->text(), QStringLiteral("Latest roll for Bob, 12th Gen  Gangrel"));
-        QVERIFY(t.mon->text2().startsWith(QStringLiteral("Bob, 12th Gen  Gangrel\r\n  Roll # 2  -")));
+        QVERIFY(crLfText(t.mon->Text2).startsWith(QStringLiteral("Bob, 12th Gen  Gangrel\r\n  Roll # 2  -")));
 
         // By the keyboard: up into Ann's row.
         g->setFocus();
@@ -154,7 +154,7 @@ private slots:
         // The blank row: an empty caption and an empty character line.
         g->setRow(3);
         QCOMPARE(t.mon->lbl[frmCombat::kLastRollCaption]->text(), QString());
-        QCOMPARE(t.mon->text2(), QStringLiteral("\r\n"));
+        QCOMPARE(crLfText(t.mon->Text2), QStringLiteral("\r\n"));
     }
 
     void aDoubleClickShowsTheRowsLog()
@@ -172,15 +172,15 @@ private slots:
         const QString log = QString::fromLatin1(t.bytes(QStringLiteral("RADO1.rol")));
         QVERIFY(log.contains(QStringLiteral("Roll # 1  -")));
         QVERIFY(log.contains(QStringLiteral("Roll # 2  -")));
-        QCOMPARE(t.mon->text2(), log);
+        QCOMPARE(crLfText(t.mon->Text2), log);
         QCOMPARE(QApplication::focusWidget(), t.mon->Text2);
 
         // Without a log the box keeps what it showed.
         QVERIFY(QFile::remove(t.path(QStringLiteral("RADO1.rol"))));
         g->setCol(kColCharacter);
-        const QString latest = t.mon->text2();
+        const QString latest = crLfText(t.mon->Text2);
         t.mon->Grd_DblClick();
-        QCOMPARE(t.mon->text2(), latest);
+        QCOMPARE(crLfText(t.mon->Text2), latest);
         QCOMPARE(t.mon->lbl[frmCombat::kLastRollCaption]->text(),
             QStringLiteral("History of Rolls for Ann, 12th Gen  Gangrel"));
     }
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(t.mon));
         GridView *g = t.mon->Grd;
         QCOMPARE(g->TopRow(), 1);
-        QVERIFY(!t.mon->text2().isEmpty());
+        QVERIFY(!crLfText(t.mon->Text2).isEmpty());
 
         t.mon->cmdD[0]->click(); // Ann
         QCOMPARE(g->Rows(), 4);
@@ -262,7 +262,7 @@ private slots:
         QVERIFY(t.bytes(QStringLiteral("RADO1.rol")).startsWith("Bob"));
         QVERIFY(t.bytes(QStringLiteral("RADO2.rol")).startsWith("Cy"));
         QVERIFY(!QFile::exists(t.path(QStringLiteral("RADO3.rol"))));
-        QCOMPARE(t.mon->text2(), QString());
+        QCOMPARE(crLfText(t.mon->Text2), QString());
         QCOMPARE(g->Col(), kColCharacter);
         QVERIFY(g->Redraw());
         QCOMPARE(t.mon->Clearing, qint16(0));

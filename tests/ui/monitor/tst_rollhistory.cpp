@@ -5,6 +5,7 @@
 
 #include "MonitorFixture.h"
 #include "core/monitor/MonitorRows.h"
+#include "support/FileSizeLimit.h"
 #include "ui/app/frmHelp.h"
 #include "ui/monitor/frmHist.h"
 #include "ui/platform/Twips.h"
@@ -125,6 +126,44 @@ private slots:
         QCOMPARE(after.count("Roll # 2  -"), 1);
         QCOMPARE(mg->Rows(), 3);
         QVERIFY(t.f.messages->shown.isEmpty());
+    }
+
+    // The Monitor's roll log appended on a full disk, cut at the start, in the middle or at the
+    // last byte of the entry: the log keeps only its whole entries and the Monitor says it could
+    // not write it; with room again the same roll is logged once, whole.
+    void aRollLogCutByAFullDiskIsTakenBack_data() { addShortWriteRows(); }
+    void aRollLogCutByAFullDiskIsTakenBack()
+    {
+        QFETCH(int, cut);
+        MonitorFixture t;
+        const RollCodeInput ann = character(QStringLiteral("Ann"), QStringLiteral("20251231230000"));
+        t.record(1, ann, kNewYearsEve);
+        t.record(2, ann, kNewYear);
+        frmHist &h = t.f.program->hist();
+        h.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h));
+        GridView *g = h.Grd;
+        const QPoint roll1 = cellCenter(g, 2, kHistCharacter), roll2 = cellCenter(g, 1, kHistCharacter);
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, roll1);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, roll1);
+        const QByteArray first = t.bytes(QStringLiteral("RADO1.rol"));
+        QVERIFY(first.startsWith("Ann, 12th Gen  Gangrel\r\nRoll # 1  -"));
+
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, roll2);
+        // The second entry is as long as the first.
+        QVERIFY(withFileSizeLimit(shortWriteRoom(cut, first.size(), first.size()),
+            [&] { QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, roll2); }));
+        QCOMPARE(t.bytes(QStringLiteral("RADO1.rol")), first);
+        QCOMPARE(t.f.messages->shown.size(), 1);
+        QCOMPARE(t.f.messages->shown[0].prompt, QStringLiteral("Error Number 75  Path/File access error"));
+
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, roll2);
+        const QByteArray after = t.bytes(QStringLiteral("RADO1.rol"));
+        QVERIFY(after.startsWith(first));
+        QVERIFY(after.mid(first.size()).startsWith("Ann, 12th Gen  Gangrel\r\nRoll # 2  -"));
+        QCOMPARE(after.size(), 2 * first.size());
+        QCOMPARE(after.count("Ann, 12th Gen"), 2);
+        QCOMPARE(t.f.messages->shown.size(), 1);
     }
 
     void noHistory_data()

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/ScriptedFileDialog.h"
 #include "ui/platform/FileDialog.h"
-#include "ui/platform/ScriptedFileDialog.h"
 
 using namespace vantry;
 

@@ -7,10 +7,14 @@
 #include "core/monitor/RollCodeReader.h"
 #include "core/roller/Die.h"
 #include "core/sheet/Traits.h"
+#include "support/FileSizeLimit.h"
 #include "support/NoFile.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
+#include "ui/monitor/frmCombat.h"
+#include "ui/monitor/frmHist.h"
 #include "ui/platform/Colors.h"
+#include "ui/platform/GridView.h"
 #include "ui/platform/ProgramFolder.h"
 
 #include <QApplication>
@@ -23,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QWindow>
 
 using namespace vantry;
@@ -419,6 +424,53 @@ private slots:
         t.dice({ 6, 6, 6, 6 });
         t.enter();
         QCOMPARE(t.w->M.RollCounter, qint16(2));
+    }
+
+    // The program folder full while a roll is recorded, its record cut at the start, in the middle
+    // or at the last byte, then room again: the cut record is taken back, so the next one stands
+    // whole on its own, and the Roll History window lists each roll once under its own number.
+    void aRecordCutByAFullFolderIsTakenBack_data() { addShortWriteRows(); }
+    void aRecordCutByAFullFolderIsTakenBack()
+    {
+        QFETCH(int, cut);
+        Table t;
+        const QString hist = programFile(QStringLiteral("RollHist.txt"));
+        QFile::remove(hist);
+        t.choose(QStringLiteral("Sneak"));
+        t.dice({ 10, 4, 6, 3 });
+        t.enter();
+        const QByteArray first = fileBytes(hist);
+        QVERIFY(first.startsWith("1||") && first.endsWith("|||\r\n"));
+        t.dice({ 10, 4, 6, 3 }); // a record of the same length
+        QVERIFY(withFileSizeLimit(shortWriteRoom(cut, first.size(), first.size()), [&] { t.enter(); }));
+        QCOMPARE(fileBytes(hist), first);
+        QCOMPARE(t.w->M.RollCounter, qint16(2)); // the roll itself stands
+        QVERIFY(t.f.messages->shown.isEmpty());
+
+        t.dice({ 1, 1, 1, 2 });
+        t.enter();
+        const QByteArray all = fileBytes(hist);
+        QVERIFY(all.startsWith(first));
+        const QByteArray third = all.mid(first.size());
+        QVERIFY(third.startsWith("3||2024030109:08:12||anne marie||"));
+        QVERIFY(third.endsWith("|||\r\n"));
+        QCOMPARE(third.count("|||\r\n"), 1);
+
+        // Opened from the Monitor's button, as a user does.
+        QStringList rolls, results;
+        QTimer::singleShot(0, [&] {
+            if (auto *h = qobject_cast<frmHist *>(QApplication::activeModalWidget())) {
+                for (int r = 1; r < h->Grd->Rows(); ++r) {
+                    rolls << h->Grd->TextMatrix(r, kHistRoll);
+                    results << h->Grd->TextMatrix(r, kHistResult);
+                }
+                h->cmdOK->click();
+            }
+        });
+        t.f.program->combat().cmdHist->click();
+        QCOMPARE(rolls, QStringList({ "3", "1" }));
+        QVERIFY(results[0].contains(QStringLiteral("You Botched!")));
+        QVERIFY(results[1].contains(QStringLiteral("= 2 Successes")));
     }
 
     void showRollsAndClearResults()

@@ -130,6 +130,43 @@ private slots:
         QVERIFY(!frmHTML::loaded());
     }
 
+    // Escape, from whichever control has the focus, stores the settings and closes the window as
+    // "OK" does.
+    void escapeTakesTheOkStep_data()
+    {
+        QTest::addColumn<int>("focus"); // a box, or 5 + a check box
+        QTest::newRow("font name box") << int(frmHTML::FontNameBox);
+        QTest::newRow("two-line text box") << int(frmHTML::TextBox);
+        QTest::newRow("Bold") << 5;
+    }
+    void escapeTakesTheOkStep()
+    {
+        QFETCH(int, focus);
+        ProgramFixture f;
+        f.start();
+        frmMain &w = f.program->main();
+        bool closed = false;
+        QTimer::singleShot(0, [&] {
+            frmHTML *html = frmHTML::loaded();
+            QVERIFY(html && html->isVisible());
+            html->setBoxText(frmHTML::FontNameBox, QStringLiteral("Courier"));
+            html->Check1[2]->setChecked(true);
+            QWidget *target = focus < 5 ? static_cast<QWidget *>(html->Text1[size_t(focus)])
+                                        : static_cast<QWidget *>(html->Check1[size_t(focus - 5)]);
+            target->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(target, Qt::Key_Escape);
+            closed = !html->isVisible();
+            if (!closed)
+                html->cmdOK->click();
+        });
+        mnuHTML_Click(w);
+        unloadNow();
+        QVERIFY(closed);
+        QVERIFY(!frmHTML::loaded());
+        QCOMPARE(w.M.HtmlPost[1], QStringLiteral("Courier"));
+        QCOMPARE(w.M.HtmlPost[7], QStringLiteral("X"));
+    }
+
     void menuOpensTheWindowModallyEachTimeAnew()
     {
         ProgramFixture f;

@@ -24,7 +24,7 @@ public:
     // Shows the page that holds a control, then gives it the focus as a user's click would.
     void focus(QWidget *control, int page = -1)
     {
-        if (page >= 0 && s.currentPage() != page)
+        if (page >= 0 && shownPage(s) != page)
             s.optAGroup.select(page);
         control->setFocus(Qt::MouseFocusReason);
     }

@@ -171,7 +171,7 @@ private slots:
             QCOMPARE(list->currentIndex(), -1);
             QCOMPARE(list->currentText(), QString());
         }
-        QCOMPARE(s.currentPage(), 0);
+        QCOMPARE(shownPage(s), 0);
         QVERIFY(s.Image3->pixmap().isNull());
         QCOMPARE(s.Image3->property("Tag").toString(), QString());
         QCOMPARE(b.w.SettingValues, qint16(0));
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(b.w.M.SheetPath, QStringLiteral("/sheets/Anna.chr"));
         QCOMPARE(b.w.windowTitle(), QStringLiteral("Ombrel's Vantry - Anna.chr"));
         // The benchmark summary shows the former character until a rescoring finds an age level.
-        QCOMPARE(frmBench::boxText(b.f.program->bench().Text4), QStringLiteral("Total: 120\r\n"));
+        QCOMPARE(crLfText(b.f.program->bench().Text4), QStringLiteral("Total: 120\r\n"));
         QVERIFY(b.f.messages->shown.isEmpty());
     }
 
@@ -269,7 +269,7 @@ private slots:
         s.TxtC[CharacterNameField]->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), s.TxtC[CharacterNameField]);
         b.w.Command9_Click();
-        QCOMPARE(s.currentPage(), 0);
+        QCOMPARE(shownPage(s), 0);
         QCOMPARE(s.optAGroup.selected(), 0);
         for (int i = 1; i < 7; ++i)
             QVERIFY(!s.frT[size_t(i)]->isVisible());

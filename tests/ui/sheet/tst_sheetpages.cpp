@@ -3,16 +3,21 @@
 // the discipline info buttons.
 #include <QTest>
 
+#include "ui/monitor/frmCombat.h"
 #include "ui/roller/RollerColours.h"
 #include "ui/platform/Colors.h"
 #include "ui/platform/Twips.h"
 #include "ui/sheet/SheetWindow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 
 using namespace vantry;
 using namespace vantry::test;
@@ -50,6 +55,23 @@ QWidget *control(SheetPart &s, const QString &name)
     return nullptr;
 }
 
+// Claims Ctrl+E for the box it watches, as a line box does where the desktop's key scheme makes
+// Ctrl+E "end of line" (X11); the offscreen test platform has no such scheme.
+class ClaimsCtrlE : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto *ke = static_cast<QKeyEvent *>(e);
+        if (ke->key() != Qt::Key_E || ke->modifiers() != Qt::ControlModifier)
+            return false;
+        ke->accept();
+        return true;
+    }
+};
+
 } // namespace
 
 class tst_SheetPages : public QObject
@@ -68,7 +90,7 @@ private slots:
         SheetWindow t;
         SheetPart &s = t.s;
         s.optA[page]->click();
-        QCOMPARE(s.currentPage(), page);
+        QCOMPARE(shownPage(s), page);
         QCOMPARE(s.frT[page]->geometry(), twipsRect(4470, 0, 4400, 4545));
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(s.frT[i]->isVisible(), i == page);
@@ -77,6 +99,127 @@ private slots:
         }
         // The page switch ends on the action list.
         QCOMPARE(t.w.focusWidget(), t.w.roller.cmbAct);
+    }
+
+    // A combat panel shows where the pages show; a click on the option of the chosen page brings
+    // that page to the front again.
+    void clickOnTheChosenPageShowsItAgain()
+    {
+        SheetWindow t;
+        QVERIFY(t.active);
+        SheetPart &s = t.s;
+        QWidget *client = t.w.client;
+        const QPoint pageMiddle = twipsRect(4470, 0, 4400, 4545).center();
+        auto inFront = [&](QWidget *w) {
+            QWidget *at = client->childAt(pageMiddle);
+            return at && (at == w || w->isAncestorOf(at));
+        };
+        QTest::mouseClick(s.optA[DisciplinesPage], Qt::LeftButton);
+        QCOMPARE(shownPage(s), int(DisciplinesPage));
+        QVERIFY(inFront(s.frT[DisciplinesPage]));
+        RollerPart &r = t.w.roller;
+        r.cmbAct->setCurrentIndex(r.cmbAct->findText(QStringLiteral("1  Attack:  Melee")));
+        QVERIFY(inFront(t.w.combat.Frame10));
+
+        QTest::mouseClick(s.optA[DisciplinesPage], Qt::LeftButton);
+        QVERIFY(s.optA[DisciplinesPage]->isChecked());
+        QVERIFY(inFront(s.frT[DisciplinesPage]));
+        QCOMPARE(SheetWindow::focused(), r.cmbAct);
+        // The panel stays shown behind the page, as after choosing another page.
+        QVERIFY(!t.w.combat.Frame10->isHidden());
+    }
+
+    // Tab and Shift+Tab leave a multi-line box as they leave a line box; the box's text is kept.
+    void tabLeavesAMultiLineBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("Results") << "Results";
+        QTest::newRow("notes") << "TxtHst";
+        QTest::newRow("Monitor's roll log") << "Text2";
+    }
+    void tabLeavesAMultiLineBox()
+    {
+        QFETCH(QString, box);
+        SheetWindow t;
+        QVERIFY(t.active);
+        QPlainTextEdit *edit = box == QLatin1String("Results") ? t.w.roller.Results : t.s.TxtHst.get();
+        if (edit == t.s.TxtHst.get())
+            QTest::mouseClick(t.s.optA[NotesPage], Qt::LeftButton);
+        if (box == QLatin1String("Text2")) {
+            frmCombat &monitor = t.f.program->combat();
+            monitor.show();
+            QApplication::setActiveWindow(&monitor);
+            QVERIFY(QTest::qWaitForWindowActive(&monitor));
+            edit = monitor.Text2;
+        }
+        edit->setPlainText(QStringLiteral("ab"));
+        for (auto [key, mods] : {std::pair{Qt::Key_Tab, Qt::NoModifier}, std::pair{Qt::Key_Backtab, Qt::ShiftModifier}}) {
+            t.focus(edit);
+            QCOMPARE(SheetWindow::focused(), edit);
+            SheetWindow::type(key, mods);
+            QVERIFY(SheetWindow::focused() != edit);
+            QCOMPARE(edit->toPlainText(), QStringLiteral("ab"));
+        }
+        if (edit != t.w.roller.Results)
+            return;
+        // Going forward from the results reaches "Save to Clipboard".
+        auto *send = t.w.client->findChild<QPushButton *>(QStringLiteral("cmdSend"));
+        QVERIFY(send);
+        t.focus(edit);
+        for (int i = 0; i < 400 && SheetWindow::focused() != send; ++i)
+            SheetWindow::type(Qt::Key_Tab);
+        QCOMPARE(SheetWindow::focused(), send);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("ab"));
+    }
+
+    // A menu key reaches the menu from every box, unless it is a standard edit key of the box.
+    void menuKeysReachTheMenuFromEveryBox_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("name box") << "TxtC 0";
+        QTest::newRow("rating box") << "Txt 3";
+        QTest::newRow("editable combo box") << "cmbClan";
+        QTest::newRow("pool box") << "Dice";
+        QTest::newRow("notes") << "TxtHst";
+        QTest::newRow("Results") << "Results";
+    }
+    void menuKeysReachTheMenuFromEveryBox()
+    {
+        QFETCH(QString, box);
+        SheetWindow t;
+        QVERIFY(t.active);
+        QWidget *target = box == QLatin1String("Dice") ? static_cast<QWidget *>(t.w.roller.Dice)
+            : box == QLatin1String("TxtHst")           ? static_cast<QWidget *>(t.s.TxtHst.get())
+            : box == QLatin1String("Results")          ? static_cast<QWidget *>(t.w.roller.Results)
+                                                       : control(t.s, box);
+        QVERIFY(target);
+        const int page = box == QLatin1String("TxtHst") ? int(NotesPage) : box == QLatin1String("Txt 3") ? 1 : -1;
+        t.focus(target, page);
+        QVERIFY(target == SheetWindow::focused() || target->isAncestorOf(SheetWindow::focused()));
+        ClaimsCtrlE claims;
+        SheetWindow::focused()->installEventFilter(&claims);
+        QSignalSpy exported(t.w.files.mnuExport, &QAction::triggered);
+        QSignalSpy saved(t.w.files.mnuSave, &QAction::triggered);
+        SheetWindow::type(Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(exported.count(), 1);
+        SheetWindow::type(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(saved.count(), 1);
+    }
+
+    // Ctrl+A, Ctrl+X and Ctrl+V stay the box's: File > Exit is not chosen from a box.
+    void editKeysStayTheBoxs()
+    {
+        SheetWindow t;
+        QVERIFY(t.active);
+        QLineEdit *name = t.s.TxtC[CharacterNameField];
+        name->setText(QStringLiteral("Lucita"));
+        t.focus(name);
+        SheetWindow::type(Qt::Key_A, Qt::ControlModifier);
+        SheetWindow::type(Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(name->text(), QString());
+        QCOMPARE(t.f.ends, 0);
+        SheetWindow::type(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(name->text(), QStringLiteral("Lucita"));
     }
 
     // Where a key moves the focus; the page is the one that holds the first field.

@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(M.TotalPoints, qint16(167));
         QCOMPARE(M.BenchPoints, 320.0f);
         frmBench &bench = t.f.program->bench();
-        QCOMPARE(frmBench::boxText(bench.Text4), QString::fromLatin1(kSummary));
+        QCOMPARE(crLfText(bench.Text4), QString::fromLatin1(kSummary));
         QCOMPARE(bench.Twink->text(), QStringLiteral(" Ancilla"));
         QCOMPARE(backColorOf(bench.picTw), qint32(0xFFC0FF));
     }
@@ -153,7 +153,7 @@ private slots:
         QCOMPARE(t.w.M.CharAge, qint16(14));
         QCOMPARE(t.w.M.TotalPoints, qint16(182));
         frmBench &bench = t.f.program->bench();
-        QCOMPARE(frmBench::boxText(bench.Text4), QString::fromLatin1(kSummary));
+        QCOMPARE(crLfText(bench.Text4), QString::fromLatin1(kSummary));
         QCOMPARE(bench.Twink->text(), QStringLiteral(" Ancilla"));
         QCOMPARE(t.w.M.BenchPoints, 320.0f);
     }
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(bench.picTw->toolTip(), QStringLiteral("Click for Details, DoubleClick to Close"));
         QCOMPARE(bench.Twink->toolTip(), QStringLiteral("Click to Roll it..."));
         QCOMPARE(bench.cmdClose->text(), QStringLiteral("Close"));
-        const QString listing = frmBench::boxText(bench.Text5);
+        const QString listing = crLfText(bench.Text5);
         QVERIFY(listing.startsWith(QStringLiteral(" Level\t\tAge Cap\tBenchmark\r\n Child\t\t15\t220\r\n")));
         QVERIFY(listing.contains(QStringLiteral("\r\n Neonate II\t50\t275\r\n")));
         QVERIFY(listing.endsWith(QStringLiteral("\r\n Antediluvian II\t9550\t1035\r\n")));
@@ -241,7 +241,7 @@ private slots:
             QVERIFY(bench.isVisible());
             QVERIFY(bench.isModal());
             QCOMPARE(bench.parentWidget(), &t.w);
-            summary = frmBench::boxText(bench.Text4);
+            summary = crLfText(bench.Text4);
             bench.activateWindow();
             QApplication::setActiveWindow(&bench);
             bench.Text4->setFocus(Qt::MouseFocusReason);

@@ -1,4 +1,4 @@
-#include "ui/platform/ScriptedFileDialog.h"
+#include "support/ScriptedFileDialog.h"
 
 namespace vantry {
 
