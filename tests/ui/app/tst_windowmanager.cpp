@@ -6,6 +6,7 @@
 // outcome. Clicks are real: xdotool moves the X pointer and presses its button.
 #include <QTest>
 
+#include "support/CaptionChecks.h"
 #include "support/TestSupport.h"
 #include "support/WindowWalk.h"
 #include "ui/app/frmMain.h"
@@ -18,6 +19,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -100,6 +104,51 @@ void screenshot(const QString &what)
     name.replace(QLatin1Char(':'), QLatin1Char('-')).replace(QLatin1Char(' '), QLatin1Char('_'));
     QProcess::execute(QStringLiteral("import"), { QStringLiteral("-window"), QStringLiteral("root"), QDir(folder).filePath(name) });
 }
+
+
+// How a menu's text reads on the screen as the X server shows it: the screen under `area` (global
+// coordinates) with the text and with blanks in its place; "" when the pixels that the text
+// changes most stand out 4.5:1 from nine tenths of what is behind them.
+QString textOnScreenFault(QWidget *w, const QRect &area, QAction *action)
+{
+    QScreen *screen = w->screen();
+    auto grab = [&] {
+        QTest::qWait(150);
+        return screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    };
+    const QString text = action->text();
+    const QImage drawn = grab();
+    // Blanks at least as wide as the text: nothing else moves into its place.
+    const QFontMetrics fm(w->font());
+    action->setText(QString(fm.horizontalAdvance(text) / std::max(1, fm.horizontalAdvance(QLatin1Char(' '))) + 2, QLatin1Char(' ')));
+    const QImage behind = grab();
+    action->setText(text);
+    if (drawn.isNull() || drawn.size() != behind.size())
+        return QStringLiteral("'%1': the screen could not be read").arg(text);
+    QColor ink;
+    int most = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y), b = behind.pixelColor(x, y);
+            const int d = std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            if (d > most) {
+                most = d;
+                ink = a;
+            }
+        }
+    if (most == 0)
+        return QStringLiteral("'%1': the text does not show").arg(text);
+    qint64 poor = 0, all = 0;
+    for (int y = 0; y < behind.height(); ++y)
+        for (int x = 0; x < behind.width(); ++x, ++all)
+            if (contrastRatio(ink, behind.pixelColor(x, y)) < 4.5)
+                ++poor;
+    if (poor * 10 > all)
+        return QStringLiteral("'%1': %2 on the screen behind it, %3% of it below 4.5:1").arg(text, ink.name()).arg(poor * 100 / all);
+    return {};
+}
+
+QRect globalRect(QWidget *w, const QRect &local) { return QRect(w->mapToGlobal(local.topLeft()), local.size()); }
 
 QByteArray number(int twipsValue) { return (twipsValue < 0 ? "" : " ") + QByteArray::number(twipsValue) + " "; }
 
@@ -243,6 +292,51 @@ private slots:
 
         realClick(button, button->rect().center());
         QVERIFY2(QTest::qWaitFor([&] { return !monitor.isVisible(); }, kWait), "one press of Monitor did not hide it");
+    }
+
+    // The menu bar's titles read on the screen, with the shipped settings and with none; a real
+    // click on each opens its menu, whose entries read too.
+    void theMenusReadOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("withSettings");
+        QTest::newRow("shipped settings") << true;
+        QTest::newRow("no settings file") << false;
+    }
+    void theMenusReadOnTheScreen()
+    {
+        QFETCH(bool, withSettings);
+        ProgramFixture f;
+        installShippedFiles(f, QStringLiteral(VANTRY_ASSETS), withSettings);
+        f.start();
+        frmMain &w = f.program->main();
+        QVERIFY(waitFramed(&w));
+        QMenuBar *bar = w.menuBar();
+        QStringList faults;
+        for (QAction *title : bar->actions()) {
+            if (!title->isVisible() || !title->menu())
+                continue;
+            const QRect at = bar->actionGeometry(title);
+            const QString fault = textOnScreenFault(bar, globalRect(bar, at), title);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("menu title ") + fault;
+            QMenu *menu = title->menu();
+            realClick(bar, at.center());
+            if (!QTest::qWaitFor([&] { return menu->isVisible(); }, kWait)) {
+                faults << QStringLiteral("a click on '%1' opened no menu").arg(title->text());
+                continue;
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(menu, kWait));
+            for (QAction *entry : menu->actions()) {
+                if (!entry->isVisible() || !entry->isEnabled() || entry->isSeparator() || entry->text().isEmpty())
+                    continue;
+                const QString e = textOnScreenFault(menu, globalRect(menu, menu->actionGeometry(entry)), entry);
+                if (!e.isEmpty())
+                    faults << title->text() + QLatin1String(" entry ") + e;
+            }
+            QTest::keyClick(menu, Qt::Key_Escape);
+            QVERIFY(QTest::qWaitFor([&] { return !menu->isVisible(); }, kWait));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
     // A message box is wide enough for its whole title on the title bar: the Image page's picture
