@@ -2,11 +2,10 @@
 
 #include "core/app/ScreenPlace.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHash>
-#include <QPointer>
 #include <QScreen>
 #include <QSet>
 #include <QWindow>
