@@ -368,8 +368,16 @@ private slots:
         // Looks for the box while it is up (its modal loop runs the timer).
         QTimer watch;
         watch.setInterval(50);
+        int ticks = 0;
         connect(&watch, &QTimer::timeout, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (++ticks > kWait / 25) {
+                // Nothing to look at came up: whatever is up is closed, so the test cannot hang.
+                watch.stop();
+                if (QWidget *modal = QApplication::activeModalWidget())
+                    modal->close();
+                return;
+            }
             if (!box || !box->isVisible())
                 return;
             watch.stop();
