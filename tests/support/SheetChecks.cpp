@@ -15,18 +15,17 @@ namespace vantry::test {
 
 void checkBlankSheet(const frmMain &w)
 {
-    for (const QLineEdit *t : w.sheet.TxtC)
-        QVERIFY(t->text().isEmpty());
-    for (const QLineEdit *t : w.sheet.Txt)
-        QVERIFY(t->text().isEmpty());
-    for (int k = 0; k < 13; ++k)
-        QVERIFY(w.sheet.TxtS[k]->text().isEmpty() && w.sheet.TxtS1[k]->text().isEmpty());
-    for (int k = 0; k < 16; ++k)
-        QVERIFY(w.sheet.Txtm[k]->text().isEmpty() && w.sheet.TxtB[k]->text().isEmpty()
-            && w.sheet.TxtMF[k]->text().isEmpty());
+    for (size_t i = 0; i < w.sheet.TxtC.size(); ++i)
+        QVERIFY(w.sheet.TxtC.text(i).isEmpty());
+    for (size_t i = 0; i < w.sheet.Txt.size(); ++i)
+        QVERIFY(w.sheet.Txt.text(i).isEmpty());
+    for (size_t k = 0; k < 13; ++k)
+        QVERIFY(w.sheet.TxtS.text(k).isEmpty() && w.sheet.TxtS1.text(k).isEmpty());
+    for (size_t k = 0; k < 16; ++k)
+        QVERIFY(w.sheet.Txtm.text(k).isEmpty() && w.sheet.TxtB.text(k).isEmpty() && w.sheet.TxtMF.text(k).isEmpty());
     for (const QLineEdit *t : w.sheet.TxtV)
         QVERIFY(t->text().isEmpty());
-    QVERIFY(w.sheet.TxtHst->toPlainText().isEmpty());
+    QVERIFY(!w.sheet.TxtHst.existing() || w.sheet.TxtHst.existing()->toPlainText().isEmpty());
     QCOMPARE(w.sheet.Combo2->currentIndex(), -1);
     QVERIFY(w.sheet.cmbClan->currentText().isEmpty());
     for (const QString &s : w.M.Specialties)
@@ -37,7 +36,7 @@ void checkBlankSheet(const frmMain &w)
         QVERIFY(w.P.thaum().levelText(i).isEmpty());
     for (int i = 0; i < 3; ++i)
         QVERIFY(w.P.necro().levelText(i).isEmpty());
-    QVERIFY(w.sheet.Image3->property("Tag").toString().isEmpty());
+    QVERIFY(!w.sheet.Image3.existing() || w.sheet.Image3.existing()->property("Tag").toString().isEmpty());
 }
 
 } // namespace vantry::test

@@ -83,6 +83,7 @@ void recordRoll(ProgramFixture &f)
     appendRollHist(QDir(f.programFolder()).filePath(QStringLiteral("RollHist.txt")),
                    rollHistRecord(1, kWhen, in.name, result, code));
     f.clip->content = code;
+    f.program->combat().build();
     f.program->combat().DropRolls();
 }
 
@@ -139,6 +140,7 @@ void walkWindows(ProgramFixture &f, const QString &sheet, const WindowVisit &vis
 
     cmdMon(w)->click();
     frmCombat &monitor = P.combat();
+    monitor.build();
     visit(QStringLiteral("Monitor"), &monitor);
     recordRoll(f);
     visit(QStringLiteral("Monitor with a character"), &monitor);

@@ -5,6 +5,7 @@
 #include "core/sheet/SheetFields.h"
 #include "core/text/TextRules.h"
 #include "ui/app/Appearance.h"
+#include "ui/app/AppearanceState.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmHelp.h"
 #include "ui/app/frmMain.h"
@@ -119,7 +120,56 @@ void backColor(QWidget *w, qint32 value)
         setBackColor(w, value);
 }
 
+// The sheet's controls on `page` of a list, or every one made so far (kMadePages); nullptr for
+// the others.
+constexpr int kMadePages = -2;
+template <class List> auto onPage(const List &list, std::size_t i, int page)
+{
+    return page == kMadePages || list.pageOf(i) == page ? list.existing()[i] : nullptr;
+}
+
+template <class List, class Give> void giveList(const List &list, int page, Give give, qint32 c)
+{
+    for (size_t i = 0; i < list.size(); ++i)
+        give(onPage(list, i, page), c);
+}
+
+// Stored colour `index` on the sheet's lists that take it, on one page or every one made so far.
+void colorSheetLists(SheetPart &sheet, int index, qint32 c, int page)
+{
+    if (index == 0) {
+        for (size_t i = 0; i <= 44; ++i)
+            foreColor(onPage(sheet.Label1, i, page), c);
+        giveList(sheet.Chk1, page, captionColor, c);
+        giveList(sheet.Txtm, page, foreColor, c);
+        giveList(sheet.Combo1, page, foreColor, c);
+        giveList(sheet.TxtS, page, foreColor, c);
+    } else if (index == 1) {
+        giveList(sheet.Combo1, page, foreColor, c);
+    } else {
+        giveList(sheet.Chk1, page, backColor, c);
+        giveList(sheet.TxtA, page, backColor, c);
+        giveList(sheet.TxtS, page, backColor, c);
+        giveList(sheet.Txtm, page, backColor, c);
+        giveList(sheet.Combo1, page, backColor, c);
+    }
+}
+
+void pressSheetLists(SheetPart &sheet, const QPixmap &pressed, int page)
+{
+    for (size_t i = 0; i < sheet.Chk1.size(); ++i)
+        setDownPicture(onPage(sheet.Chk1, i, page), pressed);
+}
+
 } // namespace
+
+void frmMain::lookSheetPage(int page)
+{
+    const AppearanceState &look = P.appearance();
+    look.forEachColor([this, page](int index, qint32 c) { colorSheetLists(sheet, index, c, page); });
+    if (!look.pressed().isNull())
+        pressSheetLists(sheet, look.pressed(), page);
+}
 
 void frmMain::ApplyBackground()
 {
@@ -147,19 +197,22 @@ void frmMain::ApplyBackground()
 
     giveWindowPicture(&P.specialty(), picture);
     giveWindowPicture(client, picture);
-    P.combatWindow().setBackgroundPicture(picture);
-    giveWindowPicture(&P.benchWindow(), picture);
+    // The Monitor, the HTML settings, help and discipline windows take it from the appearance,
+    // loaded at start-up as they are.
+    P.combat();
+    giveWindowPicture(&P.bench(), picture);
     givePanelPicture(combat.Frame5, scaled);
     givePanelPicture(sheet.frT[ImagePage], scaled);
     for (int page : { BackgroundsPage, DisciplinesPage, MeritsFlawsPage, DemographicsPage, AttributesPage, NotesPage })
         givePanelPicture(sheet.frT[size_t(page)], scaled);
-    P.htmlWindow().setBackgroundPicture(picture);
-    P.helpWindow().setBackgroundPicture(picture);
-    P.thaumWindow().setBackgroundPicture(picture);
-    P.necroWindow().setBackgroundPicture(picture);
+    P.html();
+    P.help();
+    P.thaum();
+    P.necro();
+    P.appearance().setBackground(picture);
     givePanelPicture(combat.Frame10, scaled);
     givePanelPicture(combat.fraCombat, scaled);
-    giveWindowPicture(&P.weapWindow(), picture);
+    giveWindowPicture(&P.weap(), picture);
     for (QRadioButton *option : sheet.optA)
         setNormalPicture(option, picture);
     for (QRadioButton *option : roller.optHealth)
@@ -174,11 +227,12 @@ void frmMain::SetDownColors()
     const QPixmap pressed = loadPicture(programFile(QStringLiteral("Vantry.sys")));
     if (pressed.isNull())
         return;
+    P.appearance().setPressed(pressed);
     setDownPicture(roller.chkShow, pressed);
     for (QRadioButton *option : sheet.optA)
         setDownPicture(option, pressed);
-    // The HTML settings window's boxes take it from chkShow as they are built.
-    P.htmlWindow();
+    // The HTML settings window's boxes take it as they are built.
+    P.html();
     setDownPicture(roller.chkWP, pressed);
     setDownPicture(roller.Record, pressed);
     setDownPicture(roller.Check1[SpecializedBox], pressed);
@@ -188,7 +242,7 @@ void frmMain::SetDownColors()
         setDownPicture(combat.chkMm[i], pressed);
         setDownPicture(combat.Rnd1[i], pressed);
     }
-    sheet.Chk1.each([this, pressed](size_t i) { setDownPicture(sheet.Chk1[i], pressed); });
+    pressSheetLists(sheet, pressed, kMadePages);
     for (QRadioButton *option : combat.Opttarg)
         setDownPicture(option, pressed);
     for (QRadioButton *option : combat.OptBod)
@@ -209,8 +263,11 @@ void frmMain::Colors(int index)
     // A colour the settings never gave is the design's, so the menu items never paint text black
     // on black.
     const qint32 c = M.ColorRead[size_t(index)] ? M.ColorTable[size_t(index)] : kDesignColors[size_t(index)];
-    frmWeap &weap = P.weapWindow();
-    frmCombat &monitor = P.combatWindow();
+    frmWeap &weap = P.weap();
+    // The Monitor, the discipline windows and the HTML settings window take it from the
+    // appearance, loaded as they are; the sheet's pages made later take it as they are made.
+    P.combat();
+    colorSheetLists(sheet, index, c, kMadePages);
 
     if (index == 0) {
         weap.applyTextColor(c);
@@ -218,22 +275,13 @@ void frmMain::Colors(int index)
         foreColor(sheet.Label5, c);
         for (QLabel *label : P.specialty().findChildren<QLabel *>())
             foreColor(label, c);
-        P.thaumWindow().applyTextColor(c);
-        for (size_t i = 0; i <= 44; ++i) {
-            sheet.Label1.at(i, [this, i, c] { foreColor(sheet.Label1[i], c); });
-            if (i <= 38)
-                sheet.Chk1.at(i, [this, i, c] { captionColor(sheet.Chk1[i], c); });
-        }
-        sheet.Txtm.each([this, c](size_t i) { foreColor(sheet.Txtm[i], c); });
-        sheet.Combo1.each([this, c](size_t i) { foreColor(sheet.Combo1[i], c); });
-        P.htmlWindow().applyTextColor(c);
+        P.thaum();
+        P.html();
         for (QRadioButton *option : sheet.optA)
             captionColor(option, c);
         for (QRadioButton *option : roller.optHealth)
             captionColor(option, c);
-        monitor.applyColor(0, c);
         foreColor(roller.cmbBP1, c);
-        sheet.TxtS.each([this, c](size_t i) { foreColor(sheet.TxtS[i], c); });
         foreColor(sheet.Label4[WillpowerLeftLabel], c);
         foreColor(sheet.Label4[BloodLeftLabel], c);
         foreColor(roller.Text2, c);
@@ -241,11 +289,9 @@ void frmMain::Colors(int index)
         foreColor(combat.Text3, c);
         foreColor(combat.cmbW, c);
         foreColor(combat.cmbM, c);
-        P.thaumWindow().applyHighlightColor(c);
-        P.necroWindow().applyHighlightColor(c);
-        sheet.Combo1.each([this, c](size_t i) { foreColor(sheet.Combo1[i], c); });
+        P.thaum();
+        P.necro();
         foreColor(roller.cmbBP1, c);
-        monitor.applyColor(1, c);
         foreColor(combat.lblClip, c);
         foreColor(combat.lblRate, c);
         foreColor(combat.Label6_2, c);
@@ -254,18 +300,13 @@ void frmMain::Colors(int index)
         for (GridModel &grid : weap.Grids)
             grid.setForeColorFixed(c);
     } else {
-        sheet.Chk1.each([this, c](size_t i) { backColor(sheet.Chk1[i], c); });
-        sheet.TxtA.each([this, c](size_t i) { backColor(sheet.TxtA[i], c); });
-        sheet.TxtS.each([this, c](size_t i) { backColor(sheet.TxtS[i], c); });
-        sheet.Txtm.each([this, c](size_t i) { backColor(sheet.Txtm[i], c); });
         backColor(combat.Text3, c);
-        P.thaumWindow().applyInputBackground(c);
-        P.necroWindow().applyInputBackground(c);
+        P.thaum();
+        P.necro();
         backColor(combat.cmbW, c);
         backColor(combat.cmbM, c);
         backColor(roller.cmbBP1, c);
         backColor(combat.Label6_2, c);
-        sheet.Combo1.each([this, c](size_t i) { backColor(sheet.Combo1[i], c); });
         backColor(roller.Text2, c);
         backColor(combat.list3, c);
         backColor(combat.list4, c);
@@ -274,6 +315,8 @@ void frmMain::Colors(int index)
             grid.setBackColor(c);
         }
     }
+    // Given once every window of the colour's list is loaded, so each of them takes it.
+    P.appearance().setColor(index, c);
 
     LoadWeapons();
     AssignWeapons(*this);

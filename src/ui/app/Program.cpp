@@ -28,14 +28,6 @@ template <typename W> W &load(QPointer<W> &slot, Program &p)
     return *slot;
 }
 
-// A window that builds its controls when first used, loaded and built.
-template <typename W> W &loadBuilt(QPointer<W> &slot, Program &p)
-{
-    W &window = load(slot, p);
-    window.build();
-    return window;
-}
-
 // A window may unload itself from one of its own handlers, so it is deleted once that handler returns.
 template <typename W> void unload(QPointer<W> &slot)
 {
@@ -82,21 +74,14 @@ Program::~Program()
 frmMain &Program::main() { return load(m_main, *this); }
 frmSplash &Program::splash() { return load(m_splash, *this); }
 frmAbout &Program::about() { return load(m_about, *this); }
-frmHelp &Program::help() { return loadBuilt(m_help, *this); }
-frmHelp &Program::helpWindow() { return load(m_help, *this); }
-frmCombat &Program::combat() { return loadBuilt(m_combat, *this); }
-frmCombat &Program::combatWindow() { return load(m_combat, *this); }
-frmWeap &Program::weap() { return loadBuilt(m_weap, *this); }
-frmWeap &Program::weapWindow() { return load(m_weap, *this); }
-frmThaum &Program::thaum() { return loadBuilt(m_thaum, *this); }
-frmThaum &Program::thaumWindow() { return load(m_thaum, *this); }
-frmNecro &Program::necro() { return loadBuilt(m_necro, *this); }
-frmNecro &Program::necroWindow() { return load(m_necro, *this); }
-frmBench &Program::bench() { return loadBuilt(m_bench, *this); }
-frmBench &Program::benchWindow() { return load(m_bench, *this); }
+frmHelp &Program::help() { return load(m_help, *this); }
+frmCombat &Program::combat() { return load(m_combat, *this); }
+frmWeap &Program::weap() { return load(m_weap, *this); }
+frmThaum &Program::thaum() { return load(m_thaum, *this); }
+frmNecro &Program::necro() { return load(m_necro, *this); }
+frmBench &Program::bench() { return load(m_bench, *this); }
 frmSpec &Program::specialty() { return load(m_spec, *this); }
-frmHTML &Program::html() { return loadBuilt(m_html, *this); }
-frmHTML &Program::htmlWindow() { return load(m_html, *this); }
+frmHTML &Program::html() { return load(m_html, *this); }
 frmHist &Program::hist() { return load(m_hist, *this); }
 
 bool Program::isLoaded(const QObject *window) const
@@ -111,6 +96,7 @@ bool Program::isLoaded(const QObject *window) const
 
 frmSplash *Program::splashIfLoaded() const { return m_splash; }
 frmHelp *Program::helpIfLoaded() const { return m_help; }
+frmHTML *Program::htmlIfLoaded() const { return m_html; }
 
 void Program::unloadSplash() { unload(m_splash); }
 void Program::unloadAbout() { unload(m_about); }

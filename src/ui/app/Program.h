@@ -5,6 +5,7 @@
 #include "core/app/Clock.h"
 #include "core/app/Module1.h"
 #include "core/roller/Die.h"
+#include "ui/app/AppearanceState.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -39,39 +40,28 @@ public:
     std::unique_ptr<Clock> clock;
     QStringList commandLine; // the program's arguments, joined as its command-line text
 
-    // Each getter loads the window when it is not loaded yet.
+    // Each getter loads the window when it is not loaded yet. The Monitor, the weapons, discipline,
+    // benchmark, HTML settings and help windows build their controls only when first shown or
+    // used (their build()): loaded, they read what they show from the program's state then.
     frmMain &main();
     frmSplash &splash();
     frmAbout &about();
     frmHelp &help();
     frmCombat &combat();
-    // The Monitor loaded, its controls built only when it is first shown or used: what start-up
-    // gives it (its place, background and colours) is kept for them.
-    frmCombat &combatWindow();
     frmWeap &weap();
-    // The weapons window loaded, its controls built only when it is first shown or used: start-up
-    // fills its grids and gives it its place, picture and colours meanwhile.
-    frmWeap &weapWindow();
     frmThaum &thaum();
     frmNecro &necro();
     frmBench &bench();
-    // The discipline windows and the benchmark window loaded, their controls built only when first
-    // shown or used: what start-up and the sheet give them meanwhile (places, levels, texts,
-    // colours, picture) is kept for them.
-    frmThaum &thaumWindow();
-    frmNecro &necroWindow();
-    frmBench &benchWindow();
     frmSpec &specialty();
     frmHTML &html();
-    // The HTML settings window and the help window loaded, their controls built only when first
-    // shown or used.
-    frmHTML &htmlWindow();
-    frmHelp &helpWindow();
     frmHist &hist();
+    // The appearance every window takes: the stored colours, the background and pressed pictures.
+    AppearanceState &appearance() { return m_appearance; }
 
     bool isLoaded(const QObject *window) const;
     frmSplash *splashIfLoaded() const;
     frmHelp *helpIfLoaded() const;
+    frmHTML *htmlIfLoaded() const;
 
     // Unloads a window (runs its own closing) when it is loaded; the next use loads it anew.
     void unloadSplash();
@@ -87,6 +77,7 @@ public:
     QStringList unloadLog; // the windows unloaded by the closing steps, in order
 
 private:
+    AppearanceState m_appearance;
     QPointer<frmMain> m_main;
     QPointer<frmSplash> m_splash;
     QPointer<frmAbout> m_about;

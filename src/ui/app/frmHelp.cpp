@@ -1,5 +1,6 @@
 #include "ui/app/frmHelp.h"
 
+#include "ui/app/AppearanceState.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
@@ -35,19 +36,19 @@ frmHelp::frmHelp(Program &program, QWidget *parent)
     setModal(true);
     resize(twips(kWidth), twips(kHeight));
     setFont(designFont(QStringLiteral("MS Sans Serif"), 7.8, true));
-    // Form_Load: the main window's background picture becomes this window's background.
-    setBackgroundPicture(P.main().backgroundPicture());
     if (QWidget *owner = parentWidget() ? parentWidget() : &P.main())
         move(owner->geometry().center() - rect().center());
 }
 
-void frmHelp::build()
+void frmHelp::buildControls()
 {
-    if (Text1)
-        return;
-    // The picture given meanwhile is scaled to the window now.
-    if (!m_background.isNull())
+    // Form_Load: the main window's background picture becomes this window's background.
+    if (!P.appearance().background().isNull())
         giveBackground();
+    connect(&P.appearance(), &AppearanceState::backgroundChanged, this, [this](const QPixmap &picture) {
+        if (!picture.isNull())
+            giveBackground();
+    });
     Text1 = new QPlainTextEdit(this);
     setTwipsGeometry(Text1, kTextLeft, kTextTop, kTextWidth, kTextHeight);
     Text1->setFont(designFont(QStringLiteral("Verdana"), 8.4));
@@ -73,19 +74,11 @@ void frmHelp::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void frmHelp::setBackgroundPicture(const QPixmap &picture)
-{
-    if (picture.isNull())
-        return;
-    m_background = picture;
-    if (Text1)
-        giveBackground();
-}
 
 void frmHelp::giveBackground()
 {
     QPalette pal = palette();
-    pal.setBrush(QPalette::Window, QBrush(m_background.scaled(size())));
+    pal.setBrush(QPalette::Window, QBrush(P.appearance().background().scaled(size())));
     setPalette(pal);
     setAutoFillBackground(true);
 }
@@ -132,7 +125,7 @@ void frmHelp::fitText()
     setTwipsGeometry(cmdOK, kOkLeft, kOkTop, kOkWidth, kOkHeight);
     cmdOK->move(cmdOK->x(), cmdOK->y() + grow);
     resize(width(), twips(kHeight) + grow);
-    if (!m_background.isNull())
+    if (!P.appearance().background().isNull())
         giveBackground();
 }
 

@@ -94,7 +94,14 @@ void frmMain::buildMenus()
     letMenuKeysPass(this);
 }
 
-QPixmap frmMain::backgroundPicture() const { return Image1->pixmap(); }
+void frmMain::sheetPageMade(int page)
+{
+    roller.connectSheet(page);
+    connectPictureAndLaunchers(page);
+    lookSheetPage(page);
+}
+
+QPixmap frmMain::backgroundPicture() const { return P.appearance().background(); }
 
 void frmMain::focusActionList()
 {
@@ -147,10 +154,12 @@ void frmMain::loadStep(int step)
         resize(outerSize().shrunkBy(frameOf(*this)));
         break;
     case loadstep::ClearLevelBoxes:
-        sheet.Combo1.each([this](size_t i) {
-            sheet.Combo1[i]->setCurrentIndex(-1);
-            sheet.Combo1[i]->setEditText(QString());
-        });
+        // A level list made later starts so.
+        for (QComboBox *level : sheet.Combo1.existing())
+            if (level) {
+                level->setCurrentIndex(-1);
+                level->setEditText(QString());
+            }
         sheet.Combo2->setCurrentIndex(-1);
         sheet.Combo2->setEditText(QString());
         sheet.lblMax->clear();
@@ -192,7 +201,7 @@ void frmMain::loadStep(int step)
         SetDownColors();
         break;
     case loadstep::HideCombatWindow:
-        P.combatWindow().hide();
+        P.combat().hide();
         DoEvents();
         break;
     case loadstep::ClearCopyTexts:
@@ -203,7 +212,10 @@ void frmMain::loadStep(int step)
     case loadstep::ClearRatings:
         for (QLabel *d : combat.Damge)
             d->clear();
-        sheet.Txt.each([this](size_t i) { sheet.Txt[i]->clear(); });
+        // A rating box made later starts empty.
+        for (QLineEdit *rating : sheet.Txt.existing())
+            if (rating)
+                rating->clear();
         break;
     case loadstep::SetRollDefaults:
         roller.Diff->setCurrentIndex(5);
@@ -259,11 +271,11 @@ void frmMain::Form_Resize()
     if (isMinimized()) {
         // Minimising takes the other open windows away with the main window; restoring does not
         // bring them back.
-        if (P.isLoaded(&P.weapWindow()))
-            P.weapWindow().hide();
-        P.combatWindow().hide();
-        P.necroWindow().hide();
-        P.thaumWindow().hide();
+        if (P.isLoaded(&P.weap()))
+            P.weap().hide();
+        P.combat().hide();
+        P.necro().hide();
+        P.thaum().hide();
         return;
     }
     focusActionList();

@@ -120,6 +120,11 @@ public:
     void Record_Click();    // ui/monitor/Recording.cpp
     // The character picture, the blank sheet and the window launchers: ui/sheet/SheetPicture.cpp.
     void buildPictureAndLaunchers(); // called once by the constructor
+    void connectPictureAndLaunchers(int page); // the buttons of the Image and Disciplines pages
+    // A sheet page made late: the handlers of the window's parts on its controls, and the present
+    // appearance (lookSheetPage, ui/app/Appearance.cpp).
+    void sheetPageMade(int page);
+    void lookSheetPage(int page);
     // The blank sheet. An open passes the sheet it is about to apply: a box that holds the text the
     // open gives it already keeps it rather than being emptied and filled again (the same end).
     void Command9_Click(const ChrSheet *next = nullptr);

@@ -29,8 +29,8 @@ void LoadActions(Program &P)
         pending = true;
         return;
     }
-    const ShownPowers thaum = P.thaumWindow().shownPowers();
-    const ShownPowers necro = P.necroWindow().shownPowers();
+    const ShownPowers thaum = P.thaum().shownPowers();
+    const ShownPowers necro = P.necro().shownPowers();
     P.main().roller.setActionEntries(actionListWithPaths(P.M.Tables, P.M.ThaumTable, thaum, P.M.NecroTable, necro));
 }
 

@@ -4,6 +4,7 @@
 #include "core/files/SettingsFile.h"
 #include "core/text/LineEnds.h"
 #include "core/text/TextRules.h"
+#include "ui/app/AppearanceState.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/DisciplinesActions.h"
@@ -64,15 +65,14 @@ DisciplineWindow::DisciplineWindow(
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
     m_levels.assign(size_t(layout().paths), 0);
     m_levelTexts.assign(size_t(layout().paths), QString());
+    // The picture is painted from the appearance, so a new one needs only a new paint.
+    connect(&P.appearance(), &AppearanceState::backgroundChanged, this, [this] { update(); });
 }
 
-void DisciplineWindow::build()
+void DisciplineWindow::buildControls()
 {
-    if (m_built)
-        return;
-    buildControls();
-    // What was set before: the level boxes' texts with the powers they show and the ritual list
-    // as it was left, then the colours in the order they were given.
+    makeControls();
+    // The levels with the powers they show and the rituals listed, then the colours given so far.
     for (int p = 0; p < layout().paths; ++p) {
         {
             const QSignalBlocker quiet(Text1[size_t(p)]);
@@ -80,16 +80,10 @@ void DisciplineWindow::build()
         }
         fillPowers(p, m_levels[size_t(p)]);
     }
-    const std::span<PathTableRow> rows = table();
-    for (int r : m_ritualRows) {
-        auto *item = new QListWidgetItem(rows[size_t(r)].field[1]);
-        item->setData(Qt::UserRole, r);
-        List1->addItem(item);
-    }
-    m_levelTexts.clear();
-    m_ritualRows.clear();
-    m_built = true;
-    m_colors.giveTo([this](int index, qint32 color) { giveColor(index, color); });
+    drawRituals();
+    const AppearanceState &look = P.appearance();
+    look.forEachColor([this](int index, qint32 color) { giveColor(index, color); });
+    connect(&look, &AppearanceState::colorChanged, this, [this](int index, qint32 color) { giveColor(index, color); });
 }
 
 void DisciplineWindow::setVisible(bool visible)
@@ -99,7 +93,7 @@ void DisciplineWindow::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void DisciplineWindow::buildControls()
+void DisciplineWindow::makeControls()
 {
     const QStringList &headings = m_headings;
     const PathLayout &l = layout();
@@ -219,12 +213,23 @@ void DisciplineWindow::fillPowers(int path, int level)
         Label2[size_t(path * kPathLevels + k - 1)]->setText(rows[size_t(path * kPathLevels + k)].field[1]);
 }
 
-void DisciplineWindow::refillRituals()
+void DisciplineWindow::listRituals()
+{
+    m_ritualRows = listedRitualRows(m_discipline, table(), m_levelTexts[kPrimaryPath]);
+}
+
+void DisciplineWindow::drawPowers(int path)
+{
+    blankPowers(path);
+    fillPowers(path, m_levels[size_t(path)]);
+}
+
+void DisciplineWindow::drawRituals()
 {
     const QSignalBlocker quiet(List1);
     List1->clear();
     const std::span<PathTableRow> rows = table();
-    for (int r : listedRitualRows(m_discipline, rows, Text1[kPrimaryPath]->text())) {
+    for (int r : m_ritualRows) {
         auto *item = new QListWidgetItem(rows[size_t(r)].field[1]);
         item->setData(Qt::UserRole, r);
         List1->addItem(item);
@@ -235,30 +240,25 @@ void DisciplineWindow::Text1_Change(int index)
 {
     if (index < 0 || index >= layout().paths)
         return;
-    blankPowers(index);
-    const int level = pathLevel(Text1[size_t(index)]->text());
-    m_levels[size_t(index)] = qint16(level);
-    fillPowers(index, level);
-    if (index == 0)
-        refillRituals();
-    LoadActions(P);
+    m_levelTexts[size_t(index)] = Text1[size_t(index)]->text();
+    levelChanged(index);
 }
 
 void DisciplineWindow::Text1_KeyPress(int index, int &keyAscii)
 {
     if (index < 0 || index >= layout().paths)
         return;
+    // The key's character becomes the box's whole text (its change handler shows the level); one
+    // that is no level empties the box again.
     QLineEdit *box = Text1[size_t(index)];
     box->setText(QString(QChar(char16_t(keyAscii))));
-    blankPowers(index);
-    const int level = pathLevel(box->text());
-    m_levels[size_t(index)] = qint16(level);
-    if (level > 0)
-        fillPowers(index, level);
-    else
+    drawPowers(index);
+    if (m_levels[size_t(index)] <= 0)
         box->clear();
     keyAscii = 0;
-    refillRituals();
+    // The rituals of the primary level are listed afresh, whichever path took the key.
+    listRituals();
+    drawRituals();
 }
 
 void DisciplineWindow::Label2_MouseDown(int index)
@@ -300,24 +300,21 @@ QString DisciplineWindow::levelText(int path) const
 {
     if (path < 0 || path >= layout().paths)
         return QString();
-    if (!m_built)
-        return m_levelTexts[size_t(path)];
-    return Text1[size_t(path)]->text();
+    return m_levelTexts[size_t(path)];
 }
 
 void DisciplineWindow::setLevelText(int path, const QString &text)
 {
     if (path < 0 || path >= layout().paths)
         return;
-    if (m_built) {
-        Text1[size_t(path)]->setText(text);
-        return;
-    }
-    // As the box takes a text: cut to its longest, and a change only when the text differs.
     const QString kept = text.left(kLevelBoxLength);
     if (kept == m_levelTexts[size_t(path)])
         return;
     m_levelTexts[size_t(path)] = kept;
+    if (built()) {
+        const QSignalBlocker quiet(Text1[size_t(path)]);
+        Text1[size_t(path)]->setText(kept);
+    }
     levelChanged(path);
 }
 
@@ -325,75 +322,47 @@ void DisciplineWindow::levelChanged(int path)
 {
     m_levels[size_t(path)] = qint16(pathLevel(m_levelTexts[size_t(path)]));
     if (path == kPrimaryPath)
-        m_ritualRows = listedRitualRows(m_discipline, table(), m_levelTexts[size_t(path)]);
+        listRituals();
+    if (built()) {
+        drawPowers(path);
+        if (path == kPrimaryPath)
+            drawRituals();
+    }
     LoadActions(P);
 }
 
 void DisciplineWindow::blankLevels()
 {
-    if (!m_built) {
-        for (int p = 0; p < layout().paths; ++p)
-            setLevelText(p, QString());
-        m_ritualRows.clear();
+    for (int p = 0; p < layout().paths; ++p)
+        setLevelText(p, QString());
+    m_ritualRows.clear();
+    if (!built())
         return;
-    }
-    for (QLineEdit *box : Text1)
-        box->clear();
     for (QLabel *power : Label2)
         power->clear();
     Label1[InfoLabel]->clear();
-    const QSignalBlocker quiet(List1);
-    List1->clear();
+    drawRituals();
 }
 
 ShownPowers DisciplineWindow::shownPowers() const
 {
+    // What the power labels show: path p's rows 1 to its level, those with a name; and the rituals
+    // the list holds.
     ShownPowers shown;
-    if (!m_built) {
-        // What the power labels would show: path p's rows 1 to its level, those with a name.
-        const std::span<const PathTableRow> rows = table();
-        for (int p = 0; p < layout().paths; ++p)
-            for (int k = 1; k <= m_levels[size_t(p)]; ++k) {
-                const int row = p * kPathLevels + k;
-                if (!trimBlanks(rows[size_t(row)].field[1]).isEmpty())
-                    shown.powerRows.push_back(row);
-            }
-        shown.ritualRows = m_ritualRows;
-        return shown;
-    }
-    for (int j = 0; j < int(Label2.size()); ++j) {
-        if (!trimBlanks(Label2[size_t(j)]->text()).isEmpty())
-            shown.powerRows.push_back(powerRowOfLabel(j));
-    }
-    for (int i = 0; i < List1->count(); ++i) {
-        bool isRow = false;
-        const int row = List1->item(i)->data(Qt::UserRole).toInt(&isRow);
-        if (isRow)
-            shown.ritualRows.push_back(row);
-    }
+    const std::span<const PathTableRow> rows = table();
+    for (int p = 0; p < layout().paths; ++p)
+        for (int k = 1; k <= m_levels[size_t(p)]; ++k) {
+            const int row = p * kPathLevels + k;
+            if (!trimBlanks(rows[size_t(row)].field[1]).isEmpty())
+                shown.powerRows.push_back(row);
+        }
+    shown.ritualRows = m_ritualRows;
     return shown;
 }
 
 qint32 DisciplineWindow::highlightColor() const
 {
     return P.M.ColorRead[1] ? P.M.ColorTable[1] : kDesignColors[1];
-}
-
-void DisciplineWindow::applyHighlightColor(qint32 color)
-{
-    applyColor(1, color);
-}
-
-void DisciplineWindow::applyInputBackground(qint32 color)
-{
-    applyColor(2, color);
-}
-
-void DisciplineWindow::applyColor(int index, qint32 color)
-{
-    m_colors.keep(index, color);
-    if (m_built)
-        giveColor(index, color);
 }
 
 void DisciplineWindow::giveColor(int index, qint32 color)
@@ -408,19 +377,14 @@ void DisciplineWindow::giveColor(int index, qint32 color)
     }
 }
 
-void DisciplineWindow::setBackgroundPicture(const QPixmap &picture)
-{
-    m_background = picture;
-    update();
-}
-
 void DisciplineWindow::paintEvent(QPaintEvent *e)
 {
     QDialog::paintEvent(e);
-    if (m_background.isNull())
+    const QPixmap &background = P.appearance().background();
+    if (background.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, m_background);
+    painter.drawPixmap(0, 0, background);
 }
 
 } // namespace vantry

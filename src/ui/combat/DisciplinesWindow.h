@@ -6,10 +6,9 @@
 #pragma once
 
 #include "core/combat/PathEntries.h"
-#include "ui/platform/KeptColors.h"
+#include "ui/platform/BuiltOnFirstUse.h"
 
 #include <QDialog>
-#include <QPixmap>
 
 #include <array>
 #include <span>
@@ -25,7 +24,7 @@ namespace vantry {
 
 class Program;
 
-class DisciplineWindow : public QDialog
+class DisciplineWindow : public QDialog, public BuiltOnFirstUse
 {
     Q_OBJECT
 public:
@@ -52,33 +51,28 @@ public:
     void Label2_MouseUp(int index);
     void List1_Click();
 
-    // Builds the window's controls, once; the program does it when the window is first shown or
-    // used. The levels, colours and picture given before are given to them then.
-    void build();
-    bool built() const { return m_built; }
     void setVisible(bool visible) override; // shown, the window has its controls
 
     // The sheet's side: a path's level text (what the sheet file stores), set from code as a sheet
-    // open does (its change handler runs), and the blank sheet's step for this window: every level
-    // box emptied (each running its change handler), then the power labels, the info text and the
-    // ritual list. Out-of-range paths are ignored. Before the controls are built the window keeps
-    // the texts and what they show itself.
+    // open does (as the box takes a text: cut to its longest, a change only when it differs, and a
+    // change rebuilds the action list), and the blank sheet's step for this window: every level
+    // emptied (each a change), then the power labels, the info text and the ritual list.
+    // Out-of-range paths are ignored. The level texts and the listed rituals are the window's
+    // state: its controls, once built, show them.
     QString levelText(int path) const;
     void setLevelText(int path, const QString &text);
     void blankLevels();
 
-    // The shown powers' and listed rituals' rows, for the action list, built or not.
+    // The shown powers' and listed rituals' rows, for the action list.
     ShownPowers shownPowers() const;
 
-    // The appearance's side (the stored colours and the background picture).
-    void applyHighlightColor(qint32 color); // the info text, the ritual list's text, the power labels
-    void applyInputBackground(qint32 color); // the ritual list's background
-    void setBackgroundPicture(const QPixmap &picture);
-
 protected:
-    // A stored colour given to the window's controls: 0 the text colour, 1 the highlight colour,
-    // 2 the input background. Kept, in the order last given, until the controls are built.
-    void applyColor(int index, qint32 color);
+    // The controls, showing the levels and rituals and taking the appearance as it is now; they
+    // follow the appearance's changes from then on.
+    void buildControls() override;
+    // A stored colour given to the window's controls: 0 the text colour, 1 the highlight colour
+    // (the info text, the ritual list's text, the power labels), 2 the input background (the
+    // ritual list's background).
     virtual void giveColor(int index, qint32 color);
 
     DisciplineWindow(
@@ -92,23 +86,21 @@ protected:
     Program &P;
 
 private:
-    void buildControls();
-    void levelChanged(int path); // the change handler's work on the kept values
+    void makeControls();
+    void levelChanged(int path); // a level text changed: its level, the rituals, the action list
+    void drawPowers(int path); // the power labels of a path from its level
     void blankPowers(int path);
     void fillPowers(int path, int level);
-    void refillRituals();
+    void listRituals(); // the rituals listed at the primary level's text
+    void drawRituals(); // the ritual list from the listed rows
     qint32 highlightColor() const;
 
     PathDiscipline m_discipline;
     int m_widthTwips;
     QStringList m_headings;
-    std::vector<qint16> m_levels; // the entered levels, kept by the level handlers
-    // Until the controls are built: the level boxes' texts and the rows the ritual list holds.
-    std::vector<QString> m_levelTexts;
-    std::vector<int> m_ritualRows;
-    KeptColors m_colors;
-    QPixmap m_background;
-    bool m_built = false;
+    std::vector<QString> m_levelTexts; // each path's level text, as its box holds it
+    std::vector<qint16> m_levels; // the levels they give
+    std::vector<int> m_ritualRows; // the rituals listed at the primary level, as the list holds them
 };
 
 } // namespace vantry

@@ -58,7 +58,7 @@ void readWeaponFiles(frmMain &w)
 
 void frmMain::LoadWeapons()
 {
-    frmWeap &weap = P.weapWindow();
+    frmWeap &weap = P.weap();
     weap.lstFireClear();
     // The current group runs on from the firearms into the melee weapons.
     QString WeaponGroup;
@@ -68,14 +68,14 @@ void frmMain::LoadWeapons()
 
 void AssignWeapons(frmMain &w)
 {
-    frmWeap &weap = w.P.weapWindow();
+    frmWeap &weap = w.P.weap();
     markCarried(weap, 0, w.combat.cmbW);
     markCarried(weap, 1, w.combat.cmbM);
 }
 
 void unmarkWeaponGrids(frmMain &w)
 {
-    w.P.weapWindow().unmarkAll();
+    w.P.weap().unmarkAll();
 }
 
 } // namespace vantry

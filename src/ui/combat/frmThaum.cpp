@@ -22,11 +22,6 @@ void frmThaum::GetThaum()
     readTable(QStringLiteral("Thaum.csv"));
 }
 
-void frmThaum::applyTextColor(qint32 color)
-{
-    applyColor(0, color);
-}
-
 void frmThaum::giveColor(int index, qint32 color)
 {
     if (index != 0) {

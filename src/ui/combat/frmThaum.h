@@ -17,10 +17,8 @@ public:
 
     // Reads Thaum.csv from the program folder into ThaumTable.
     void GetThaum();
-    // The stored text colour: every label of the window, then the power labels.
-    void applyTextColor(qint32 color);
-
 protected:
+    // The text colour also on every label of the window, then the power labels.
     void giveColor(int index, qint32 color) override;
 };
 

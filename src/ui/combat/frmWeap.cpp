@@ -1,5 +1,6 @@
 #include "ui/combat/frmWeap.h"
 
+#include "ui/app/AppearanceState.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
@@ -69,7 +70,6 @@ frmWeap::frmWeap(Program &program, QWidget *parent)
     // A tool window stays out of the task bar; a fixed border with a caption and no buttons.
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , P(program)
-    , m_captionColor(kLabelColor)
 {
     setObjectName(QStringLiteral("frmWeap"));
     setWindowTitle(QStringLiteral("Weapons"));
@@ -96,14 +96,20 @@ frmWeap::~frmWeap()
     }
 }
 
-void frmWeap::build()
+void frmWeap::buildControls()
 {
-    if (built())
-        return;
-    Label1_22 = underlinedLabel(this, QStringLiteral("Firearms:"), m_captionColor, 135, 45, 855, 270);
+    // The captions take the stored text colour as it is now, and as it changes.
+    const qint32 caption = P.appearance().color(0).value_or(kLabelColor);
+    Label1_22 = underlinedLabel(this, QStringLiteral("Firearms:"), caption, 135, 45, 855, 270);
     LstFire[FirearmGrid] = weaponGrid(Grids[FirearmGrid], this, "LstFire_0");
     setTwipsGeometry(LstFire[FirearmGrid], 135, 315, 6360, 1905);
-    Label1_24 = underlinedLabel(this, QStringLiteral("Melee Weapons:"), m_captionColor, 90, 2250, 1800, 270);
+    Label1_24 = underlinedLabel(this, QStringLiteral("Melee Weapons:"), caption, 90, 2250, 1800, 270);
+    connect(&P.appearance(), &AppearanceState::colorChanged, this, [this](int index, qint32 color) {
+        if (index != 0)
+            return;
+        setForeColor(Label1_22, color);
+        setForeColor(Label1_24, color);
+    });
     LstFire[MeleeGrid] = weaponGrid(Grids[MeleeGrid], this, "LstFire_1");
     setTwipsGeometry(LstFire[MeleeGrid], 90, 2520, 6405, 1860);
     cmdWeap = new QPushButton(QStringLiteral("OK"), this);
@@ -135,11 +141,6 @@ void frmWeap::applyTextColor(qint32 color)
 {
     for (GridModel &g : Grids)
         g.setForeColor(color);
-    m_captionColor = color;
-    if (built()) {
-        setForeColor(Label1_22, color);
-        setForeColor(Label1_24, color);
-    }
 }
 
 void frmWeap::lstFireClear()

@@ -3,8 +3,8 @@
 // clicking their rows; "OK" copies the marked rows into the main window's weapon lists cmbW and cmbM.
 // It is loaded by the first fill at start-up and only hidden afterwards, so its marks last the run.
 // The grids' rows, texts and colours are kept in Grids from the load on; the controls that show
-// them are built when the window is first shown or used, and the caption colour given before is
-// kept for them.
+// them are built when the window is first shown or used, their captions in the text colour the
+// appearance holds then.
 //
 // A mark belongs to a row: clicking any cell of a row marks or unmarks the whole row, which then
 // shows in the highlight colour. The marks are kept beside the grids, so a highlight colour that
@@ -12,6 +12,7 @@
 #pragma once
 
 #include "ui/platform/GridModel.h"
+#include "ui/platform/BuiltOnFirstUse.h"
 
 #include <QDialog>
 
@@ -26,7 +27,7 @@ namespace vantry {
 class GridView;
 class Program;
 
-class frmWeap : public QDialog
+class frmWeap : public QDialog, public BuiltOnFirstUse
 {
     Q_OBJECT
 public:
@@ -44,12 +45,8 @@ public:
     QLabel *Label1_24 = nullptr; // "Melee Weapons:"
     QPushButton *cmdWeap = nullptr; // "OK"
 
-    // Builds the window's controls, once; the program does it when the window is first shown or
-    // used.
-    void build();
-    bool built() const { return cmdWeap != nullptr; }
 
-    // The text colour: the grids' cells and the two captions.
+    // The text colour on the grids' cells; the two captions take it from the appearance.
     void applyTextColor(qint32 color);
 
     // Both grids back to the header row and one empty row, nothing marked.
@@ -69,6 +66,7 @@ public:
     void unmarkAll();
 
 protected:
+    void buildControls() override; // the grids show the models start-up filled
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
@@ -76,7 +74,6 @@ private:
     void paintRow(int index, int row, bool marked);
 
     Program &P;
-    qint32 m_captionColor;
     std::array<std::vector<bool>, 2> m_marks;
     std::array<bool, 2> m_pressOnCell {};
 };

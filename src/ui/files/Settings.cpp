@@ -59,13 +59,13 @@ void frmMain::ReadSettings()
         case 0:
             return *this;
         case 1:
-            return P.weapWindow();
+            return P.weap();
         case 2:
-            return P.thaumWindow();
+            return P.thaum();
         case 3:
-            return P.combatWindow();
+            return P.combat();
         default:
-            return P.necroWindow();
+            return P.necro();
         }
     };
     for (int k = 0; k < 10; ++k) {
@@ -137,7 +137,7 @@ void frmMain::SaveSettings()
     Settings s;
     s.drive = files.drvlist;
     s.folder = files.Dirlist;
-    const QWidget *windows[5] = { this, &P.weapWindow(), &P.thaumWindow(), &P.combatWindow(), &P.necroWindow() };
+    const QWidget *windows[5] = { this, &P.weap(), &P.thaum(), &P.combat(), &P.necro() };
     for (int i = 0; i < 5; ++i) {
         s.windowEdges[size_t(2 * i)] = toTwips(windows[i]->x());
         s.windowEdges[size_t(2 * i + 1)] = toTwips(windows[i]->y());

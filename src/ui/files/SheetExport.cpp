@@ -39,7 +39,7 @@ void FilesPart::ExportSheet()
     e.cmbClan = s.cmbClan->currentText();
     e.Combo2 = s.Combo2->currentText();
     e.virtueCaptions
-        = { s.Label1[VirtueOneCaption]->text(), s.Label1[VirtueTwoCaption]->text(), s.Label1[CourageCaption]->text() };
+        = { s.captionText(VirtueOneCaption), s.captionText(VirtueTwoCaption), s.captionText(CourageCaption) };
     e.lblMax = s.lblMax->text();
     e.created = w.P.clock->now();
     if (!writeTextExportFile(path, e, w.M.ThaumTable, w.M.NecroTable)) {

@@ -137,8 +137,8 @@ bool wholeNumber(const QLineEdit *box, qint16 *value)
 // A trait ticked or a discipline picked into the pool.
 bool anyPoolPick(const frmMain &w)
 {
-    for (const QCheckBox *box : w.sheet.Chk1) {
-        if (box->isChecked())
+    for (const QCheckBox *box : w.sheet.Chk1.existing()) {
+        if (box && box->isChecked())
             return true;
     }
     for (int k = 0; k < kDisciplineCount; ++k) {
@@ -245,11 +245,11 @@ bool FilesPart::applySheet(const ChrReadResult &read)
             const ActionListHold hold(w.P);
             for (int i = 0; i < int(c.thaumLevels.size()); ++i) {
                 if (!c.thaumLevels[size_t(i)].isEmpty())
-                    w.P.thaumWindow().setLevelText(i, c.thaumLevels[size_t(i)]);
+                    w.P.thaum().setLevelText(i, c.thaumLevels[size_t(i)]);
             }
             for (int i = 0; i < int(c.necroLevels.size()); ++i) {
                 if (!c.necroLevels[size_t(i)].isEmpty())
-                    w.P.necroWindow().setLevelText(i, c.necroLevels[size_t(i)]);
+                    w.P.necro().setLevelText(i, c.necroLevels[size_t(i)]);
             }
         }
         if (read.firearmChosen)
@@ -275,7 +275,7 @@ bool FilesPart::applySheet(const ChrReadResult &read)
         // The HTML settings window takes HtmlPost 0..4 (trimmed) into its boxes and ticks its three
         // boxes where HtmlPost 5..7 is not empty; it reads them itself each time it loads, and when
         // its controls are built.
-        if (frmHTML *html = frmHTML::loaded(); html && html->built())
+        if (frmHTML *html = w.P.htmlIfLoaded(); html && html->built())
             html->Form_Load();
     }
 

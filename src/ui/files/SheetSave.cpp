@@ -22,9 +22,9 @@ ChrSheet FilesPart::sheetFromWindow() const
     c.cmbM = carriedMeleeWeapons(w);
     c.HtmlPost = M.HtmlPost;
     for (int i = 0; i < int(c.thaumLevels.size()); ++i)
-        c.thaumLevels[size_t(i)] = w.P.thaumWindow().levelText(i);
+        c.thaumLevels[size_t(i)] = w.P.thaum().levelText(i);
     for (int i = 0; i < int(c.necroLevels.size()); ++i)
-        c.necroLevels[size_t(i)] = w.P.necroWindow().levelText(i);
+        c.necroLevels[size_t(i)] = w.P.necro().levelText(i);
     c.FirearmIndex = M.FirearmIndex;
     c.MeleeIndex = M.MeleeIndex;
     return c;

@@ -25,6 +25,7 @@ QPushButton *buildMonitorButton(frmMain &w)
 void cmdMon_Click(frmMain &w)
 {
     frmCombat &monitor = w.P.combat();
+    monitor.build();
     // The Monitor has no close button of its own: the button that shows it hides it again.
     if (monitor.isVisible()) {
         monitor.hide();

@@ -22,7 +22,7 @@ void frmMain::Record_Click()
         return;
     }
     setForeColor(box, storedColour(M, 0));
-    P.combatWindow().hide();
+    P.combat().hide();
 }
 
 } // namespace vantry

@@ -4,6 +4,7 @@
 #include "core/text/LineEnds.h"
 #include "core/text/Numbers.h"
 #include "core/text/TextRules.h"
+#include "ui/app/AppearanceState.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmHelp.h"
 #include "ui/monitor/frmHist.h"
@@ -102,13 +103,12 @@ frmCombat::frmCombat(Program &program, QWidget *parent)
     setWindowBackColor(this, kBlack);
 }
 
-void frmCombat::build()
+void frmCombat::buildControls()
 {
-    if (built())
-        return;
-    // The picture given meanwhile is scaled to the window now.
-    if (m_backgroundGiven)
-        giveBackground();
+    const AppearanceState &look = P.appearance();
+    // A picture given before is scaled to the window now.
+    if (!look.background().isNull())
+        giveBackground(look.background());
     buildGrid();
 
     lbl[kLastRollCaption] = new QLabel(QStringLiteral("Last Roll:"), this);
@@ -148,8 +148,13 @@ void frmCombat::build()
     Frame1->move(0, 0);
     Image1->move(-1, -1);
 
-    Image1->setPixmap(m_background);
-    m_colors.giveTo([this](int index, qint32 color) { giveColor(index, color); });
+    Image1->setPixmap(look.background());
+    look.forEachColor([this](int index, qint32 color) { giveColor(index, color); });
+    connect(&look, &AppearanceState::colorChanged, this, [this](int index, qint32 color) { giveColor(index, color); });
+    connect(&look, &AppearanceState::backgroundChanged, this, [this](const QPixmap &picture) {
+        giveBackground(picture);
+        Image1->setPixmap(picture);
+    });
 }
 
 frmCombat::~frmCombat() = default;
@@ -269,29 +274,11 @@ void frmCombat::buildStatsPanel()
         place(39 + c, nullptr, c % 3, 1590 + 10 * rowStep + 45 + (c / 3) * rowStep);
 }
 
-void frmCombat::setBackgroundPicture(const QPixmap &picture)
-{
-    m_background = picture;
-    m_backgroundGiven = true;
-    if (built()) {
-        giveBackground();
-        Image1->setPixmap(picture);
-    }
-}
-
-void frmCombat::giveBackground()
+void frmCombat::giveBackground(const QPixmap &picture)
 {
     QPalette pal = palette();
-    pal.setBrush(
-        QPalette::Window, m_background.isNull() ? QBrush(vbColor(kBlack)) : QBrush(m_background.scaled(size())));
+    pal.setBrush(QPalette::Window, picture.isNull() ? QBrush(vbColor(kBlack)) : QBrush(picture.scaled(size())));
     setPalette(pal);
-}
-
-void frmCombat::applyColor(int index, qint32 color)
-{
-    m_colors.keep(index, color);
-    if (built())
-        giveColor(index, color);
 }
 
 void frmCombat::giveColor(int index, qint32 color)
@@ -461,6 +448,7 @@ QString frmCombat::helpText()
 void frmCombat::cmdHelp_Click()
 {
     frmHelp &help = P.help();
+    help.build();
     help.Text1->clear();
     help.setWindowTitle(QStringLiteral("Monitor Help"));
     setBoxText(help.Text1, helpText());

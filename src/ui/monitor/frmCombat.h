@@ -7,7 +7,7 @@
 #pragma once
 
 #include "core/monitor/MonitorRows.h"
-#include "ui/platform/KeptColors.h"
+#include "ui/platform/BuiltOnFirstUse.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -26,7 +26,7 @@ namespace vantry {
 class Program;
 class GridView;
 
-class frmCombat : public QDialog
+class frmCombat : public QDialog, public BuiltOnFirstUse
 {
     Q_OBJECT
 public:
@@ -72,21 +72,11 @@ public:
     void cmdHelp_Click();
     void cmdHist_Click();
 
-    // Builds the window's controls, once; the program does it when the Monitor is first shown or
-    // used. What the appearance gave the window before is given to them then.
-    void build();
-    bool built() const { return Grd != nullptr; }
-
-    // The background picture that the appearance gives the window and the stats panel's image.
-    void setBackgroundPicture(const QPixmap &picture);
-    // A stored colour on the window's controls of that colour's list: 0 the text colour (the stats
-    // panel's texts, the caption, the text box and the grid's cells), 1 the highlight colour (the
-    // grid's header and the text box).
-    void applyColor(int index, qint32 color);
-
     static QString helpText();
 
 protected:
+    // The controls, with the appearance as it is now; they follow its changes from then on.
+    void buildControls() override;
     void reject() override; // no control box: Escape does not hide it
     void closeEvent(QCloseEvent *event) override;
 
@@ -95,13 +85,13 @@ private:
     void buildStatsPanel();
     void placeClearButtons();
 
+    // A stored colour on the window's controls of that colour's list: 0 the text colour (the stats
+    // panel's texts, the caption, the text box and the grid's cells), 1 the highlight colour (the
+    // grid's header and the text box).
     void giveColor(int index, qint32 color);
-    void giveBackground(); // the window's own: the picture scaled to it, or black without one
+    void giveBackground(const QPixmap &picture); // the window's own: scaled to it, or black without one
 
     Program &P;
-    QPixmap m_background;
-    bool m_backgroundGiven = false;
-    KeptColors m_colors;
     // While the load lays out the grid and DropRolls fills it, the cells they pass show nothing.
     bool m_quiet = false;
 };

@@ -184,14 +184,18 @@ void frmHist::Grd_DblClick()
     clipboard().setText(Grd->TextMatrix(row, kHistCode));
     Label2->setText(QStringLiteral("Reloaded Roll # ") + Grd->TextMatrix(row, kHistRoll) + QStringLiteral(" for ")
         + Grd->TextMatrix(row, kHistCharacter) + QStringLiteral(" on ") + Grd->TextMatrix(row, kHistDateTime));
-    P.combat().DropRolls();
+    frmCombat &monitor = P.combat();
+    monitor.build();
+    monitor.DropRolls();
 }
 
 void frmHist::cmdOK_Click()
 {
     done(QDialog::Accepted);
     P.unloadHist();
-    P.combat().Grd->setFocus();
+    frmCombat &monitor = P.combat();
+    monitor.build();
+    monitor.Grd->setFocus();
 }
 
 void frmHist::reject()
@@ -212,6 +216,7 @@ QString frmHist::helpText()
 void frmHist::cmdHlp_Click()
 {
     frmHelp &help = P.help();
+    help.build();
     help.Text1->clear();
     help.setWindowTitle(QStringLiteral("Roll History Help"));
     help.Text1->setPlainText(crLfToLf(helpText()));

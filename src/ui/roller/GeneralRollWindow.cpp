@@ -63,7 +63,7 @@ GeneralRollInput RollerPart::readRollInput() const
     in.bloodUse = cmbBP1->currentText();
     in.bloodUseIndex = cmbBP1->currentIndex();
     if (in.bloodUseIndex >= 0 && in.bloodUseIndex <= 2)
-        in.bloodAttribute = s.Txt[size_t(in.bloodUseIndex)]->text();
+        in.bloodAttribute = s.Txt.text(size_t(in.bloodUseIndex));
     in.wpLeft = M.WPLeft;
     in.bpLeft = M.BPLeft;
     in.woundLevel = M.WoundLevel;
@@ -79,7 +79,7 @@ GeneralRollInput RollerPart::readRollInput() const
     } else if (in.quickRollKind >= 0 && in.quickRollKind <= 4) {
         static constexpr int kLabelOfKind[]
             = { VirtueOneCaption, VirtueTwoCaption, CourageCaption, WillpowerCaption, HumanityCaption };
-        in.quickRollName = trimBlanks(s.Label1[size_t(kLabelOfKind[in.quickRollKind])]->text());
+        in.quickRollName = trimBlanks(s.captionText(kLabelOfKind[in.quickRollKind]));
     }
     return in;
 }
@@ -149,9 +149,9 @@ void RollerPart::RecordRoll(const QString &result)
     const SheetPart &s = w.sheet;
     RollCodeInput in;
     for (int i = 0; i < kRatingCount; ++i)
-        in.ratings[size_t(i)] = rating(s.Txt[size_t(i)]->text());
-    in.name = s.TxtC[CharacterNameField]->text();
-    in.generation = s.TxtC[GenerationField]->text();
+        in.ratings[size_t(i)] = rating(s.Txt.text(size_t(i)));
+    in.name = s.TxtC.text(CharacterNameField);
+    in.generation = s.TxtC.text(GenerationField);
     in.clan = s.cmbClan->currentText();
     in.charKey = M.CharKey;
     in.charAge = M.CharAge;

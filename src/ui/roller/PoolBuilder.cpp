@@ -177,8 +177,11 @@ void RollerPart::GetDice()
     readHealthLevel();
 
     PoolPicks picks;
-    for (int i = 0; i < kTraitBoxCount; ++i)
-        picks.ticked[size_t(i)] = s.Chk1[size_t(i)]->isChecked();
+    // A box whose page is not made yet is not ticked; reading it makes no page.
+    for (int i = 0; i < kTraitBoxCount; ++i) {
+        const QCheckBox *box = s.Chk1.existing()[size_t(i)];
+        picks.ticked[size_t(i)] = box && box->isChecked();
+    }
     picks.customPicked = m_customPicked;
     picks.disciplinePicked = m_disciplinePicked;
     picks.woundPenalty = M.WoundPenalty;

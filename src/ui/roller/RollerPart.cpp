@@ -75,7 +75,7 @@ void RollerPart::build(QWidget *client)
 {
     layOut(client);
     connectHandlers();
-    connectSheet();
+    connectSheet(-1);
     connectRollControls();
 }
 
@@ -200,15 +200,24 @@ void RollerPart::connectHandlers()
     QObject::connect(Command1, &QPushButton::clicked, &w, [this] { Command1_Click(); });
 }
 
-void RollerPart::connectSheet()
+void RollerPart::connectSheet(int page)
 {
     SheetPart &s = w.sheet;
-    s.Chk1.each([this, &s](size_t i) {
+    s.Chk1.forPage(page, [this, &s](size_t i) {
         QObject::connect(s.Chk1[i], &QCheckBox::toggled, &w, [this, i] { Chk1_Click(int(i)); });
     });
-    s.TxtA.each(
+    s.TxtA.forPage(page,
         [this, &s](size_t k) { chain(ControlEvents::on(s.TxtA[k]).dblClick, [this, k] { TxtA_DblClick(int(k)); }); });
-    s.TxtS.each([this, &s](size_t k) { chain(ControlEvents::on(s.TxtS[k]).click, [this, k] { TxtS_Click(int(k)); }); });
+    s.TxtS.forPage(
+        page, [this, &s](size_t k) { chain(ControlEvents::on(s.TxtS[k]).click, [this, k] { TxtS_Click(int(k)); }); });
+    for (int index : { VirtueOneCaption, VirtueTwoCaption, CourageCaption, WillpowerCaption, HumanityCaption }) {
+        if (s.Label1.pageOf(size_t(index)) != page)
+            continue;
+        auto &label = ControlEvents::on(s.Label1[size_t(index)]);
+        chain(label.click, [this, index] { Label1_Click(index); });
+        chain(label.mouseDown, [this, index](int button, int, int, int) { Label1_MouseDown(index, button); });
+        chain(label.mouseUp, [this, index](int button, int, int, int) { Label1_MouseUp(index, button); });
+    }
 }
 
 void RollerPart::connectRollControls()
@@ -222,16 +231,6 @@ void RollerPart::connectRollControls()
     // "Show Rolls" may be greyed by the settings, which is a change of its state but not of its tick.
     QObject::connect(chkShow, &QCheckBox::stateChanged, &w, [this] { chkShow_Click(); });
     QObject::connect(chkWP, &QCheckBox::toggled, &w, [this] { chkWP_Click(); });
-
-    SheetPart &s = w.sheet;
-    for (int index : { VirtueOneCaption, VirtueTwoCaption, CourageCaption, WillpowerCaption, HumanityCaption }) {
-        s.Label1.at(size_t(index), [this, &s, index] {
-            auto &label = ControlEvents::on(s.Label1[size_t(index)]);
-            chain(label.click, [this, index] { Label1_Click(index); });
-            chain(label.mouseDown, [this, index](int button, int, int, int) { Label1_MouseDown(index, button); });
-            chain(label.mouseUp, [this, index](int button, int, int, int) { Label1_MouseUp(index, button); });
-        });
-    }
 }
 
 } // namespace vantry

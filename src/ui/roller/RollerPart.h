@@ -139,10 +139,13 @@ public:
     bool customPicked(int k) const { return k >= 0 && k < kCustomAbilityCount && m_customPicked[size_t(k)]; }
     bool disciplinePicked(int k) const { return k >= 0 && k < kDisciplineCount && m_disciplinePicked[size_t(k)]; }
 
+    // The roller's handlers on the sheet's controls of `page` (-1: those made with the window), as
+    // that page is made.
+    void connectSheet(int page);
+
 private:
     void layOut(QWidget *client);
     void connectHandlers();
-    void connectSheet();
     void connectRollControls();
     GeneralRollInput readRollInput() const;
     void showPointsLeft();

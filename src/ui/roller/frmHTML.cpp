@@ -3,6 +3,7 @@
 #include "core/roller/HtmlPost.h"
 #include "core/text/LineEnds.h"
 #include "core/text/TextRules.h"
+#include "ui/app/AppearanceState.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
 #include "ui/platform/Colors.h"
@@ -20,12 +21,6 @@
 namespace vantry {
 
 namespace {
-
-frmHTML *&current()
-{
-    static frmHTML *window = nullptr;
-    return window;
-}
 
 // The program's texts break lines with CR LF; the boxes with LF.
 QString toProgramText(QString text)
@@ -45,19 +40,19 @@ QString toBoxText(QString text)
 
 frmHTML::frmHTML(Program &program, QWidget *parent) : QDialog(parent), P(program)
 {
-    current() = this;
     setWindowTitle(QStringLiteral("HTML Information"));
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(twips(6660), twips(3396));
-    // The main window's background, as the window loads.
-    setBackgroundPicture(P.main().backgroundPicture());
+    // The main window's background, as the window loads, and each new one.
+    setBackgroundPicture(P.appearance().background());
+    m_loadedAt = P.appearance().givenSoFar();
+    connect(&P.appearance(), &AppearanceState::backgroundChanged, this,
+        [this](const QPixmap &picture) { setBackgroundPicture(picture); });
 }
 
-void frmHTML::build()
+void frmHTML::buildControls()
 {
-    if (built())
-        return;
 
     auto label = [this](int i, const QString &text, int left, int top, int width, Qt::Alignment align) {
         Label1[size_t(i)] = new QLabel(text, this);
@@ -112,17 +107,20 @@ void frmHTML::build()
     setTwipsGeometry(cmdOK, 5385, 2985, 870, 315);
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
 
-    if (m_textColorGiven)
-        applyTextColor(m_textColor);
+    // The text colour when it was given since the window was loaded; a window loaded again keeps
+    // its design's colours until the colour is given again.
+    const AppearanceState &look = P.appearance();
+    if (const std::optional<qint32> text = look.color(0); text && look.colorGivenAt(0) > m_loadedAt)
+        giveTextColor(*text);
+    connect(&look, &AppearanceState::colorChanged, this, [this](int index, qint32 color) {
+        if (index == 0)
+            giveTextColor(color);
+    });
     Form_Load();
 }
 
-void frmHTML::applyTextColor(qint32 color)
+void frmHTML::giveTextColor(qint32 color)
 {
-    m_textColorGiven = true;
-    m_textColor = color;
-    if (!built())
-        return;
     for (QLabel *label : Label1)
         setForeColor(label, color);
 }
@@ -144,17 +142,11 @@ void frmHTML::setBackgroundPicture(const QPixmap &picture)
     setAutoFillBackground(true);
 }
 
-frmHTML::~frmHTML()
-{
-    if (current() == this)
-        current() = nullptr;
-}
-
-frmHTML *frmHTML::loaded() { return current(); }
+frmHTML::~frmHTML() = default;
 
 void frmHTML::Form_Load()
 {
-    const QPixmap pressed = downPicture(P.main().roller.chkShow);
+    const QPixmap &pressed = P.appearance().pressed();
     for (QCheckBox *c : Check1)
         setDownPicture(c, pressed);
     showPostSettings();
@@ -223,7 +215,8 @@ void cmdSend_Click(frmMain &w)
 void mnuHTML_Click(frmMain &w)
 {
     frmHTML &html = w.P.html();
-    html.setBackgroundPicture(w.backgroundPicture());
+    html.build();
+    html.setBackgroundPicture(w.P.appearance().background());
     // The window loaded at start-up shows the settings as they are now, as a newly loaded one does.
     html.showPostSettings();
     html.move(w.geometry().center() - html.rect().center());

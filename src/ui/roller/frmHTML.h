@@ -4,6 +4,8 @@
 // nothing of its own: it shows the current settings when it loads and unloads itself on OK.
 #pragma once
 
+#include "ui/platform/BuiltOnFirstUse.h"
+
 #include <QDialog>
 #include <array>
 
@@ -18,24 +20,13 @@ namespace vantry {
 class Program;
 class frmMain;
 
-class frmHTML : public QDialog
+class frmHTML : public QDialog, public BuiltOnFirstUse
 {
     Q_OBJECT
 public:
     void setVisible(bool visible) override; // shown, the window has its controls
     explicit frmHTML(Program &program, QWidget *parent = nullptr);
     ~frmHTML() override;
-
-    // The window while it is loaded, else nullptr; its controls may not be built yet.
-    static frmHTML *loaded();
-
-    // Builds the window's controls, once, and fills them from the post settings (Form_Load); the
-    // program does it when the window is first shown or used. What the appearance gave the window
-    // before (the text colour of its labels) is given to them then.
-    void build();
-    bool built() const { return cmdOK != nullptr; }
-    // The stored text colour on the labels Label1.
-    void applyTextColor(qint32 color);
 
     std::array<QLabel *, 9> Label1 {}; // the HTML spelled out around the boxes
     enum Box : int { PictureBox = 0, FontNameBox = 1, ColourBox = 2, SizeBox = 3, TextBox = 4 };
@@ -57,12 +48,16 @@ public:
     void setBoxText(int index, const QString &text);
 
 protected:
+    // The controls, filled from the post settings (Form_Load), their labels in the stored text
+    // colour as it is now and as it changes.
+    void buildControls() override;
     void reject() override; // no Cancel: Escape (and a close from the window system) takes the OK step
 
 private:
+    void giveTextColor(qint32 color); // on the labels Label1
+
     Program &P;
-    bool m_textColorGiven = false;
-    qint32 m_textColor = 0;
+    unsigned m_loadedAt = 0; // the appearance's givings before the window was loaded
 };
 
 // "&Save to Clipboard": the post on the clipboard, then the result box emptied.

@@ -10,7 +10,7 @@ namespace vantry {
 
 void frmMain::BuildLevels()
 {
-    P.benchWindow().setListing(levelListing());
+    P.bench().setListing(levelListing());
     sheet.buildMenu(mnuOptions);
 }
 

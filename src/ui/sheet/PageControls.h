@@ -1,26 +1,24 @@
 // The controls of the sheet's pages, each page made when it is first needed: shown, or one of its
-// controls reached. Start-up shows only the first page, so the others cost nothing until used.
-// Reaching a control through [] (or going through the whole list) makes its page first, so code
-// that reads or writes a control finds it as it would if every page had been made with the window.
-// Code that does the same thing to every control of a list, as start-up and the colour settings do,
-// uses each(): it acts on the controls that exist now and on the others when their page is made, in
-// the order the calls came, so a page made later ends as it would have if made with the window.
+// controls reached to act on it. Start-up shows only the first page, so the others cost nothing
+// until used. A page made later builds its controls, connects their handlers, fills their lists
+// and gives them the present appearance in its own build; nothing is kept for it meanwhile.
+// Reading never makes a page: existing() gives the controls made so far (nullptr for the others),
+// which hold what a blank page holds.
 #pragma once
+
+#include <QString>
 
 #include <array>
 #include <cstddef>
-#include <functional>
 
 namespace vantry {
 
-// The page maker: makes a page's controls (once) and runs what was kept for them.
+// The page maker: makes a page's controls, once.
 class PageMaker
 {
 public:
     virtual void makePage(int page) = 0;
     virtual bool pageMade(int page) const = 0;
-    // Runs `act` once page `page` is made (at once when it is).
-    virtual void whenPageMade(int page, std::function<void()> act) = 0;
 
 protected:
     ~PageMaker() = default;
@@ -41,53 +39,43 @@ public:
     }
 
     static constexpr std::size_t size() { return N; }
+    int pageOf(std::size_t i) const { return m_pages[i]; }
 
+    // Reaching a control to act on it makes its page first.
     T *&operator[](std::size_t i)
     {
         make(i);
         return m_controls[i];
     }
-    T *operator[](std::size_t i) const
-    {
-        make(i);
-        return m_controls[i];
-    }
-    T *front() const { return (*this)[0]; }
-
-    // The whole list: every page it is on is made first.
-    auto begin() const
-    {
-        makeAll();
-        return m_controls.begin();
-    }
-    auto end() const { return m_controls.end(); }
-
-    // act() now if control i exists (or has no page), when its page is made otherwise.
-    template <class Act> void at(std::size_t i, Act act) const
-    {
-        const int p = m_pages[i];
-        if (p < 0 || m_maker->pageMade(p))
-            act();
-        else
-            m_maker->whenPageMade(p, std::move(act));
-    }
-    // act(i) for every control, as at(i) would.
-    template <class Act> void each(Act act) const
-    {
-        for (std::size_t i = 0; i < N; ++i)
-            at(i, [act, i] { act(i); });
-    }
-
-private:
-    void make(std::size_t i) const
-    {
-        if (m_pages[i] >= 0)
-            m_maker->makePage(m_pages[i]);
-    }
-    void makeAll() const
+    T *front() { return (*this)[0]; }
+    // The whole list to act on: every page it is on is made first.
+    auto begin()
     {
         for (std::size_t i = 0; i < N; ++i)
             make(i);
+        return m_controls.begin();
+    }
+    auto end() { return m_controls.end(); }
+
+    // The controls made so far, nullptr where the page is not made yet; makes nothing.
+    const std::array<T *, N> &existing() const { return m_controls; }
+
+    // Control i's text without making its page: a control not made yet holds none.
+    QString text(std::size_t i) const { return m_controls[i] ? m_controls[i]->text() : QString(); }
+
+    // f(i) for each control on `page` (-1: those made with the window), as that page is made.
+    template <class F> void forPage(int page, F f) const
+    {
+        for (std::size_t i = 0; i < N; ++i)
+            if (m_pages[i] == page)
+                f(i);
+    }
+
+private:
+    void make(std::size_t i)
+    {
+        if (m_pages[i] >= 0)
+            m_maker->makePage(m_pages[i]);
     }
 
     PageMaker *m_maker;
@@ -110,15 +98,16 @@ public:
         m_control = control;
         return *this;
     }
-    T *get() const
+    // Reaching the control to act on it makes its page first.
+    T *get()
     {
         m_maker->makePage(m_page);
         return m_control;
     }
-    operator T *() const { return get(); }
-    T *operator->() const { return get(); }
-    // act() now if the control exists, when its page is made otherwise.
-    template <class Act> void whenMade(Act act) const { m_maker->whenPageMade(m_page, std::move(act)); }
+    operator T *() { return get(); }
+    T *operator->() { return get(); }
+    // The control if its page is made, nullptr otherwise; makes nothing.
+    T *existing() const { return m_control; }
 
 private:
     PageMaker *m_maker;

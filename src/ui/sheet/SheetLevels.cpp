@@ -51,20 +51,31 @@ template <std::size_t N> void applyTrack(PointBoxes<N> &boxes, const std::array<
 
 } // namespace
 
+namespace {
+
+// Filling an empty list chooses its first entry; the lists start with no entry chosen. Each list
+// is filled before its handlers are connected.
+void fillList(QComboBox *c, const QStringList &entries)
+{
+    // Typed text never completes itself nor chooses an entry by Enter.
+    c->setCompleter(nullptr);
+    c->addItems(entries);
+    c->setCurrentIndex(-1);
+    c->setEditText(QString());
+}
+
+} // namespace
+
 void SheetPart::buildLevelLists()
 {
-    // Filling an empty list chooses its first entry; the lists start with no entry chosen, and no
-    // handler is connected yet.
-    auto fill = [](QComboBox *c, const QStringList &entries) {
-        // Typed text never completes itself nor chooses an entry by Enter.
-        c->setCompleter(nullptr);
-        c->addItems(entries);
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    };
-    fill(cmbClan, clanEntries());
-    fill(Combo2, generationEntries());
-    Combo1.each([this, fill](size_t i) { fill(Combo1[i], levelEntries(int(i))); });
+    fillList(cmbClan, clanEntries());
+    fillList(Combo2, generationEntries());
+    fillLevelLists(-1);
+}
+
+void SheetPart::fillLevelLists(int page)
+{
+    Combo1.forPage(page, [this](size_t i) { fillList(Combo1[i], levelEntries(int(i))); });
 }
 
 void SheetPart::connectLevelHandlers()
@@ -81,7 +92,12 @@ void SheetPart::connectLevelHandlers()
     generation.gotFocus = [this] { Combo2_GotFocus(); };
     generation.keyPress = [this](int &k) { Combo2_KeyPress(k); };
 
-    Combo1.each([this](size_t k) {
+    connectLevelPage(-1);
+}
+
+void SheetPart::connectLevelPage(int page)
+{
+    Combo1.forPage(page, [this](size_t k) {
         const int i = int(k);
         QObject::connect(Combo1[k], &QComboBox::currentIndexChanged, &w, [this, i] { Combo1_Click(i); });
         auto &level = ControlEvents::on(Combo1[k]);

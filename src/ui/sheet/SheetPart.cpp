@@ -28,8 +28,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <utility>
-
 namespace vantry {
 
 namespace {
@@ -122,6 +120,23 @@ PageTable<64> captionPages()
     return pages;
 }
 
+// The captions the Disciplines page is made with; the clan changes the first two.
+QString madeCaption(int slot)
+{
+    switch (slot) {
+    case VirtueOneCaption:
+        return QStringLiteral("Conscience");
+    case VirtueTwoCaption:
+        return QStringLiteral("Self Control");
+    case CourageCaption:
+        return QStringLiteral("Courage");
+    case HumanityCaption:
+        return QStringLiteral("Humanity");
+    default:
+        return QString();
+    }
+}
+
 // Combo1: the willpower level is on the first page, the others on the Disciplines page.
 PageTable<5> levelPages()
 {
@@ -160,14 +175,6 @@ bool SheetPart::pageMade(int page) const
     return page < 0 || page >= kSheetPageCount || m_made[size_t(page)];
 }
 
-void SheetPart::whenPageMade(int page, std::function<void()> act)
-{
-    if (pageMade(page))
-        act();
-    else
-        m_whenMade[size_t(page)].push_back(std::move(act));
-}
-
 void SheetPart::makePage(int page)
 {
     if (pageMade(page))
@@ -197,11 +204,12 @@ void SheetPart::makePage(int page)
         break;
     }
     placeInFocusChain(page);
-    // What the window's parts did to the page's controls before it was made, in its order: their
-    // handlers, their lists, the colours and pictures start-up and the settings gave them.
-    const auto kept = std::exchange(m_whenMade[size_t(page)], {});
-    for (const auto &act : kept)
-        act();
+    // The page's lists and handlers, as the window's own controls get them in build(), then what
+    // the window's other parts give the page: their handlers and the present appearance.
+    fillLevelLists(page);
+    connectPageHandlers(page);
+    connectLevelPage(page);
+    w.sheetPageMade(page);
 }
 
 // Tab goes through the pages' controls in the order the pages come, before the controls that follow
@@ -334,13 +342,13 @@ void SheetPart::buildDisciplines(QFrame *page)
         TxtS1[k] = textBox(page, 1650, 285 + k * 315, 330, 285);
     }
     label(page, QStringLiteral("Virtues"), 2150, 30, 2000);
-    Label1[VirtueOneCaption] = label(page, QStringLiteral("Conscience"), 2150, 285, 2150);
+    Label1[VirtueOneCaption] = label(page, madeCaption(VirtueOneCaption), 2150, 285, 2150);
     Combo1[VirtueOneLevel] = comboBox(page, 2150, 510, 2150);
-    Label1[VirtueTwoCaption] = label(page, QStringLiteral("Self Control"), 2150, 855, 2150);
+    Label1[VirtueTwoCaption] = label(page, madeCaption(VirtueTwoCaption), 2150, 855, 2150);
     Combo1[VirtueTwoLevel] = comboBox(page, 2150, 1080, 2150);
-    Label1[CourageCaption] = label(page, QStringLiteral("Courage"), 2150, 1425, 2150);
+    Label1[CourageCaption] = label(page, madeCaption(CourageCaption), 2150, 1425, 2150);
     Combo1[CourageLevel] = comboBox(page, 2150, 1650, 2150);
-    Label1[HumanityCaption] = label(page, QStringLiteral("Humanity"), 2150, 1995, 2150);
+    Label1[HumanityCaption] = label(page, madeCaption(HumanityCaption), 2150, 1995, 2150);
     Combo1[HumanityLevel] = comboBox(page, 2150, 2220, 2150);
     for (int i : { VirtueOneCaption, VirtueTwoCaption, CourageCaption, HumanityCaption })
         Label1[i]->setToolTip(QStringLiteral("Click to Roll it..."));
@@ -419,7 +427,19 @@ void SheetPart::connectHandlers()
     QObject::connect(&optAGroup, &OptionGroup::clicked, &w, [this](int i) { optA_Click(i); });
     // The chosen page's option clicked again shows that page again, over a combat panel.
     QObject::connect(&optAGroup, &OptionGroup::clickedAgain, &w, [this](int i) { optA_Click(i); });
-    Txt.each([this](size_t k) {
+    auto *mouseEntry = new SelectOnMouseEntry(&w);
+    m_mouseEntry = mouseEntry;
+    connectPageHandlers(-1);
+    auto &v = ControlEvents::on(TxtV[BloodPoolBox]);
+    v.gotFocus = [this] { TxtV_GotFocus(BloodPoolBox); };
+    v.keyPress = [this](int &k) { TxtV_KeyPress(BloodPoolBox, k); };
+    v.lostFocus = [this] { TxtV_LostFocus(BloodPoolBox); };
+    mouseEntry->watch(TxtV[BloodPoolBox]);
+}
+
+void SheetPart::connectPageHandlers(int page)
+{
+    Txt.forPage(page, [this](size_t k) {
         const int i = int(k);
         auto &h = ControlEvents::on(Txt[k]);
         h.gotFocus = [this, i] { Txt_GotFocus(i); };
@@ -428,23 +448,23 @@ void SheetPart::connectHandlers()
         h.keyUp = [this, i](int &key, int) { Txt_KeyUp(i, key); };
         h.lostFocus = [this, i] { Txt_LostFocus(i); };
     });
-    TxtB.each([this](size_t k) {
+    TxtB.forPage(page, [this](size_t k) {
         const int i = int(k);
         auto &b = ControlEvents::on(TxtB[k]);
         b.gotFocus = [this, i] { TxtB_GotFocus(i); };
         b.keyPress = [this, i](int &key) { TxtB_KeyPress(i, key); };
         ControlEvents::on(Txtm[k]).keyPress = [this, i](int &key) { Txtm_KeyPress(i, key); };
     });
-    TxtMF.each([this](size_t k) {
+    TxtMF.forPage(page, [this](size_t k) {
         ControlEvents::on(TxtMF[k]).keyPress = [this, i = int(k)](int &key) { TxtMF_KeyPress(i, key); };
     });
-    TxtC.each([this](size_t k) {
+    TxtC.forPage(page, [this](size_t k) {
         const int i = int(k);
         auto &c = ControlEvents::on(TxtC[k]);
         c.keyPress = [this, i](int &key) { TxtC_KeyPress(i, key); };
         c.lostFocus = [this, i] { TxtC_LostFocus(i); };
     });
-    TxtS.each([this](size_t k) {
+    TxtS.forPage(page, [this](size_t k) {
         const int i = int(k);
         auto &s = ControlEvents::on(TxtS[k]);
         s.keyPress = [this, i](int &key) { TxtS_KeyPress(i, key); };
@@ -455,16 +475,19 @@ void SheetPart::connectHandlers()
         r.keyPress = [this, i](int &key) { TxtS1_KeyPress(i, key); };
         r.lostFocus = [this, i] { TxtS1_LostFocus(i); };
     });
-    auto &v = ControlEvents::on(TxtV[BloodPoolBox]);
-    v.gotFocus = [this] { TxtV_GotFocus(BloodPoolBox); };
-    v.keyPress = [this](int &k) { TxtV_KeyPress(BloodPoolBox, k); };
-    v.lostFocus = [this] { TxtV_LostFocus(BloodPoolBox); };
+    auto *mouseEntry = static_cast<SelectOnMouseEntry *>(m_mouseEntry);
+    Txt.forPage(page, [this, mouseEntry](size_t k) { mouseEntry->watch(Txt[k]); });
+    TxtB.forPage(page, [this, mouseEntry](size_t k) { mouseEntry->watch(TxtB[k]); });
+    TxtS1.forPage(page, [this, mouseEntry](size_t k) { mouseEntry->watch(TxtS1[k]); });
+}
 
-    auto *mouseEntry = new SelectOnMouseEntry(&w);
-    Txt.each([this, mouseEntry](size_t k) { mouseEntry->watch(Txt[k]); });
-    TxtB.each([this, mouseEntry](size_t k) { mouseEntry->watch(TxtB[k]); });
-    TxtS1.each([this, mouseEntry](size_t k) { mouseEntry->watch(TxtS1[k]); });
-    mouseEntry->watch(TxtV[BloodPoolBox]);
+QString SheetPart::captionText(int slot) const
+{
+    if (slot < 0 || slot >= int(Label1.size()))
+        return QString();
+    if (const QLabel *caption = Label1.existing()[size_t(slot)])
+        return caption->text();
+    return Label1.pageOf(size_t(slot)) >= 0 ? madeCaption(slot) : QString();
 }
 
 void SheetPart::optA_Click(int index)

@@ -12,8 +12,6 @@
 
 #include <QString>
 #include <array>
-#include <functional>
-#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -22,6 +20,7 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QObject;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -52,10 +51,10 @@ public:
     explicit SheetPart(frmMain &w);
     void build(QWidget *client);
 
-    // The pages after the first, made when first needed.
+    // The pages after the first, made when first needed: a page's controls with their handlers,
+    // their lists and the present appearance.
     void makePage(int page) override;
     bool pageMade(int page) const override;
-    void whenPageMade(int page, std::function<void()> act) override;
 
     // Demographics and names. TxtC: 0 name, 1 clan copy, 2 generation copy, 3 nature, 4 demeanor,
     // 5 concept, 6 path name, 7 real age, 8 apparent age.
@@ -150,6 +149,10 @@ public:
     // (SheetCaptions.cpp).
     bool fileInitiativeCaption(int slot, QLabel *caption);
 
+    // A caption's text (Label1), without making its page: one not made yet shows the caption it is
+    // made with.
+    QString captionText(int slot) const;
+
     // The character as the boxes hold it now, the groups and rows `what` names (SheetReading.cpp):
     // the one reading of the sheet that the rules, the score and the sheet file take.
     SheetValues values(const SheetReading &what = {}) const;
@@ -164,6 +167,10 @@ private:
     void buildImage(QFrame *page);
     void buildTracks(QWidget *client);
     void connectHandlers();
+    // The handlers and lists of the controls on `page` (-1: those made with the window).
+    void connectPageHandlers(int page);
+    void fillLevelLists(int page);
+    void connectLevelPage(int page);
     void focusRating(int index);
     void buildLevelLists();
     void connectLevelHandlers();
@@ -172,7 +179,7 @@ private:
 
     frmMain &w;
     std::array<bool, kSheetPageCount> m_made {};
-    std::array<std::vector<std::function<void()>>, kSheetPageCount> m_whenMade;
+    QObject *m_mouseEntry = nullptr; // selects a box's whole text on a mouse entry too
 };
 
 } // namespace vantry

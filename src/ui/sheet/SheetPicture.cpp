@@ -47,16 +47,19 @@ void clearPicture(QLabel *image)
 
 } // namespace
 
-void frmMain::buildPictureAndLaunchers()
+void frmMain::connectPictureAndLaunchers(int page)
 {
-    sheet.cmdLoadImage.whenMade([this] {
+    if (page == ImagePage) {
         QObject::connect(sheet.cmdLoadImage, &QPushButton::clicked, this, [this] { cmdLoadImage_Click(*this); });
         QObject::connect(sheet.cmdClearImage, &QPushButton::clicked, this, [this] { Command3_Click(*this); });
-    });
-    sheet.cmdThaum.whenMade([this] {
+    } else if (page == DisciplinesPage) {
         QObject::connect(sheet.cmdThaum, &QPushButton::clicked, this, [this] { cmdThaum_Click(*this); });
         QObject::connect(sheet.cmdNecro, &QPushButton::clicked, this, [this] { cmdNecro_Click(*this); });
-    });
+    }
+}
+
+void frmMain::buildPictureAndLaunchers()
+{
 
     // Right of the willpower track, which never reaches past ten boxes, and clear of the blood
     // track's first row below it.
@@ -195,8 +198,8 @@ void frmMain::Command9_Click(const ChrSheet *next)
     // power labels, the info label and the ritual list.
     {
         const ActionListHold hold(P);
-        P.thaumWindow().blankLevels();
-        P.necroWindow().blankLevels();
+        P.thaum().blankLevels();
+        P.necro().blankLevels();
     }
     SettingValues = 0;
 
@@ -220,7 +223,7 @@ void frmMain::Command9_Click(const ChrSheet *next)
     unmarkWeaponGrids(*this);
 
     // The benchmark summary Text4 keeps the former character until the next rescoring.
-    frmBench &bench = P.benchWindow();
+    frmBench &bench = P.bench();
     bench.setBandColor(kBlack);
     bench.setLevelName(QString());
 

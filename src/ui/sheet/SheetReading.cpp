@@ -14,9 +14,11 @@ namespace vantry {
 namespace {
 
 // The notes as typed: line breaks as LF, every other character as it is (the plain-text view of
-// the box would turn a no-break space into a blank).
+// the box would turn a no-break space into a blank). A page not made yet holds nothing.
 QString notesText(const QPlainTextEdit *box)
 {
+    if (!box)
+        return QString();
     QString text = box->document()->toRawText();
     for (QChar &c : text) {
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
@@ -26,6 +28,12 @@ QString notesText(const QPlainTextEdit *box)
 }
 
 template <class Boxes, std::size_t N> void readBoxes(const Boxes &boxes, std::array<QString, N> &into)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        into[i] = boxes.text(i);
+}
+
+template <std::size_t N> void readBoxes(const std::array<QLineEdit *, N> &boxes, std::array<QString, N> &into)
 {
     for (std::size_t i = 0; i < N; ++i)
         into[i] = boxes[i]->text();
@@ -43,7 +51,7 @@ SheetValues SheetPart::values(const SheetReading &what) const
     if (what.reads(SheetReading::Ratings))
         for (int i = 0; i < kTraitCount; ++i)
             if (what.readsTrait(i))
-                v.Txt[size_t(i)] = Txt[size_t(i)]->text();
+                v.Txt[size_t(i)] = Txt.text(size_t(i));
     if (what.reads(SheetReading::Specialties)) {
         const std::array<QString, kSpecialtySlots> &specialties = w.M.Specialties;
         for (int i = 0; i < kSpecialtySlots; ++i)
@@ -54,8 +62,8 @@ SheetValues SheetPart::values(const SheetReading &what) const
     if (what.reads(SheetReading::Disciplines))
         for (int k = 0; k < kDisciplineCount; ++k)
             if (what.readsDiscipline(k)) {
-                v.TxtS[size_t(k)] = TxtS[size_t(k)]->text();
-                v.TxtS1[size_t(k)] = TxtS1[size_t(k)]->text();
+                v.TxtS[size_t(k)] = TxtS.text(size_t(k));
+                v.TxtS1[size_t(k)] = TxtS1.text(size_t(k));
             }
     if (what.reads(SheetReading::Backgrounds)) {
         readBoxes(Txtm, v.Txtm);
@@ -65,9 +73,10 @@ SheetValues SheetPart::values(const SheetReading &what) const
     if (what.reads(SheetReading::Virtues))
         readBoxes(TxtV, v.TxtV);
     if (what.reads(SheetReading::Notes))
-        v.TxtHst = notesText(TxtHst);
+        v.TxtHst = notesText(TxtHst.existing());
     if (what.reads(SheetReading::Picture))
-        v.picturePath = Image3->property("Tag").toString();
+        if (const QLabel *picture = Image3.existing())
+            v.picturePath = picture->property("Tag").toString();
     return v;
 }
 

@@ -36,7 +36,7 @@ void SheetPart::ScoreSheet()
     M.TotalPoints = s.TotalPoints;
     if (s.rated) {
         M.BenchPoints = s.BenchPoints;
-        frmBench &bench = w.P.benchWindow();
+        frmBench &bench = w.P.bench();
         bench.setSummary(s.summary);
         bench.setLevelName(s.levelName);
         bench.setBandColor(s.bandColor);
@@ -59,6 +59,7 @@ void SheetPart::ScoreSheet()
 void SheetPart::cmdView_Click()
 {
     frmBench &bench = w.P.bench();
+    bench.build();
     if (bench.parentWidget() != &w)
         bench.setParent(&w, bench.windowFlags());
     bench.move(w.frameGeometry().center() - bench.rect().center());

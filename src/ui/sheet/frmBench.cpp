@@ -64,10 +64,8 @@ frmBench::frmBench(Program &program, QWidget *parent)
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8));
 }
 
-void frmBench::build()
+void frmBench::buildControls()
 {
-    if (built())
-        return;
     Text5 = new QPlainTextEdit(this);
     Text5->setObjectName(QStringLiteral("Text5"));
     setTwipsGeometry(Text5, 90, 90, 4200, 3240);
@@ -91,9 +89,9 @@ void frmBench::build()
     picTw->setFrameShadow(QFrame::Sunken);
     picTw->setFocusPolicy(Qt::StrongFocus);
     picTw->setToolTip(QStringLiteral("Click for Details, DoubleClick to Close"));
-    setBackColor(picTw, kBlack);
+    setBackColor(picTw, m_band);
 
-    Twink = new QLabel(QStringLiteral("None"), this);
+    Twink = new QLabel(m_levelName, this);
     Twink->setObjectName(QStringLiteral("Twink"));
     setTwipsGeometry(Twink, 465, 3510, 3000, 240);
     Twink->setToolTip(QStringLiteral("Click to Roll it..."));
@@ -109,19 +107,10 @@ void frmBench::build()
     ControlEvents::on(picTw).gotFocus = [this] { picTw_GotFocus(); };
     ControlEvents::on(Text4).gotFocus = [this] { Text4_GotFocus(); };
     ControlEvents::on(Text5).gotFocus = [this] { Text5_GotFocus(); };
-    // What the window was given before its controls were.
-    if (m_listing)
-        setBoxText(Text5, *m_listing);
-    if (m_summary)
-        setBoxText(Text4, *m_summary);
-    if (m_levelName)
-        Twink->setText(*m_levelName);
-    if (m_band)
-        setBackColor(picTw, *m_band);
-    m_listing.reset();
-    m_summary.reset();
-    m_levelName.reset();
-    m_band.reset();
+    if (!m_listing.isEmpty())
+        setBoxText(Text5, m_listing);
+    if (!m_summary.isEmpty())
+        setBoxText(Text4, m_summary);
 
     // A text box that the window shows first would otherwise keep the focus.
     cmdClose->setFocus(Qt::OtherFocusReason);
@@ -136,34 +125,30 @@ void frmBench::setVisible(bool visible)
 
 void frmBench::setListing(const QString &text)
 {
+    m_listing = text;
     if (built())
         setBoxText(Text5, text);
-    else
-        m_listing = text;
 }
 
 void frmBench::setSummary(const QString &text)
 {
+    m_summary = text;
     if (built())
         setBoxText(Text4, text);
-    else
-        m_summary = text;
 }
 
 void frmBench::setLevelName(const QString &name)
 {
+    m_levelName = name;
     if (built())
         Twink->setText(name);
-    else
-        m_levelName = name;
 }
 
 void frmBench::setBandColor(qint32 color)
 {
+    m_band = color;
     if (built())
         setBackColor(picTw, color);
-    else
-        m_band = color;
 }
 
 void frmBench::cmdClose_Click()

@@ -4,9 +4,9 @@
 // and only hidden when closed.
 #pragma once
 
-#include <QDialog>
+#include "ui/platform/BuiltOnFirstUse.h"
 
-#include <optional>
+#include <QDialog>
 
 class QFrame;
 class QLabel;
@@ -17,16 +17,12 @@ namespace vantry {
 
 class Program;
 
-class frmBench : public QDialog
+class frmBench : public QDialog, public BuiltOnFirstUse
 {
     Q_OBJECT
 public:
     explicit frmBench(Program &program, QWidget *parent = nullptr);
 
-    // Builds the window's controls, once; the program does it when the window is first shown or
-    // used. What the setters below gave the window before is given to them then.
-    void build();
-    bool built() const { return cmdClose != nullptr; }
     void setVisible(bool visible) override; // shown, the window has its controls
 
     QPlainTextEdit *Text5 = nullptr; // the age levels
@@ -44,22 +40,25 @@ public:
     // shows one line per CR LF.
     static void setBoxText(QPlainTextEdit *box, const QString &text);
 
-    // What the sheet writes into the window, built or not: the age levels' listing (Text5), the
-    // score summary (Text4), the level's name (Twink) and the score's colour band (picTw).
+    // What the sheet writes into the window: the age levels' listing (Text5), the score summary
+    // (Text4), the level's name (Twink) and the score's colour band (picTw). The window keeps them
+    // as its state, and its controls, once built, show them.
     void setListing(const QString &text);
     void setSummary(const QString &text);
     void setLevelName(const QString &name);
     void setBandColor(qint32 color);
 
 protected:
+    // The controls, showing what the sheet wrote so far.
+    void buildControls() override;
     // Escape, or a close asked by the desktop, closes the window as "Close" does.
     void reject() override;
 
 private:
     Program &P;
-    // Given before the controls are built.
-    std::optional<QString> m_listing, m_summary, m_levelName;
-    std::optional<qint32> m_band;
+    QString m_listing, m_summary;
+    QString m_levelName = QStringLiteral("None");
+    qint32 m_band = 0x000000; // the band starts black
 };
 
 } // namespace vantry

@@ -130,6 +130,7 @@ private slots:
         QCOMPARE(w.client->palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
         QCOMPARE(f.program->weap().palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
         QVERIFY(!w.sheet.frT[DemographicsPage]->palette().brush(QPalette::Window).texture().isNull());
+        f.program->combat().build();
         QVERIFY(!f.program->combat().Image1->pixmap().isNull());
         QCOMPARE(normalPicture(w.sheet.optA[ImagePage]).size(), QSize(40, 30));
         QCOMPARE(downPicture(w.roller.chkShow).size(), QSize(12, 10));
@@ -142,6 +143,7 @@ private slots:
 
         // The HTML settings window, loaded later, takes both pictures as it loads.
         frmHTML &html = f.program->html();
+        html.build();
         QCOMPARE(html.palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
         for (QCheckBox *box : html.Check1)
             QCOMPARE(downPicture(box).size(), QSize(12, 10));
@@ -238,7 +240,9 @@ private slots:
         f.start();
         frmMain &w = f.program->main();
         frmCombat &monitor = f.program->combat();
+        monitor.build();
         frmWeap &weap = f.program->weap();
+        weap.build();
         QCOMPARE(foreColor(w.sheet.lblMax), kText);
         QCOMPARE(foreColor(w.sheet.Label4[BloodLeftLabel]), kText);
         QCOMPARE(foreColor(w.sheet.Chk1[trait::Strength]), kText);
@@ -287,9 +291,11 @@ private slots:
         f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWith(QString(), kText, kHigh, kInput));
         f.start();
         frmMain &w = f.program->main();
-        QVERIFY(frmHTML::loaded());
+        QVERIFY(f.program->htmlIfLoaded());
         QVERIFY(f.program->helpIfLoaded());
         frmHTML *html = &f.program->html();
+        html->build();
+        f.program->help().build();
         QVERIFY(!f.program->help().palette().brush(QPalette::Window).texture().isNull());
         QCOMPARE(html->palette().brush(QPalette::Window).texture().size(), QSize(40, 30));
         for (QLabel *label : html->Label1)
@@ -303,7 +309,7 @@ private slots:
         bool italic = false;
         qint32 labelColour = 0;
         QTimer::singleShot(0, [&] {
-            frmHTML *shown = frmHTML::loaded();
+            frmHTML *shown = f.program->htmlIfLoaded();
             shownSize = shown->boxText(3);
             italic = shown->Check1[1]->isChecked();
             labelColour = foreColor(shown->Label1[8]);
@@ -315,6 +321,37 @@ private slots:
         QCOMPARE(labelColour, kText);
     }
 
+    // The HTML settings window unloads on OK: opened again, it takes the background but not the
+    // text colour, until "Color" gives that again.
+    void theHtmlWindowLoadedAgainTakesTheTextColourOnlyFromTheMenu()
+    {
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("background.jpg"), picture(40, 30, "JPG"));
+        f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWith(QString(), kText, kHigh, kInput));
+        f.start();
+        frmMain &w = f.program->main();
+        auto shown = [&] {
+            QList<qint32> colours;
+            QSize picture;
+            QTimer::singleShot(0, [&] {
+                frmHTML *html = f.program->htmlIfLoaded();
+                for (QLabel *label : html->Label1)
+                    colours << foreColor(label);
+                picture = html->palette().brush(QPalette::Window).texture().size();
+                html->cmdOK->click();
+            });
+            action(w.mnuOptions, QStringLiteral("&HTML Header/Footer"))->trigger();
+            return std::pair { colours, picture };
+        };
+        const auto first = shown();
+        QCOMPARE(first.first, QList<qint32>(9, kText));
+        const auto again = shown();
+        QCOMPARE(again.second, QSize(40, 30));
+        QVERIFY(!again.first.contains(kText));
+        action(w.mnuOptions, QStringLiteral("Color"))->trigger();
+        QCOMPARE(shown().first, QList<qint32>(9, kText));
+    }
+
     void highlightMarksTheCarriedWeaponsAgain()
     {
         ProgramFixture f;
@@ -322,6 +359,7 @@ private slots:
         f.start();
         frmMain &w = f.program->main();
         frmWeap &weap = f.program->weap();
+        weap.build();
         QVERIFY(weap.LstFire[frmWeap::FirearmGrid]->grid().Rows() > 1);
         weap.setMarked(0, 1, true);
         const QString item = weap.LstFire[frmWeap::FirearmGrid]->grid().TextMatrix(1, 0);

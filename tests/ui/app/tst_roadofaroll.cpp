@@ -68,7 +68,7 @@ template <typename Fn> void whileModal(Fn inside)
 }
 
 // Everything an open fills on the main window, to compare one sheet with another.
-QStringList sheetValues(const frmMain &w)
+QStringList sheetValues(frmMain &w)
 {
     QStringList v;
     for (const QLineEdit *t : w.sheet.TxtC)
@@ -167,6 +167,7 @@ struct Road
             status = h->Label2->text();
             QTest::mouseClick(h->cmdOK, Qt::LeftButton);
         });
+        f.program->combat().build();
         QTest::mouseClick(f.program->combat().cmdHist, Qt::LeftButton);
         return status;
     }
@@ -263,6 +264,7 @@ private slots:
         bool carried = false;
         whileModal([&](QWidget *modal) {
             frmWeap &weap = t.f.program->weap();
+            weap.build();
             if (modal != &weap)
                 return;
             GridView *g = weap.LstFire[frmWeap::FirearmGrid];
@@ -324,6 +326,7 @@ private slots:
         // Reloaded from the history, the attack's three lines reach the Monitor's row whole.
         t.f.clip->content.clear();
         QCOMPARE(t.reloadFromHistory(1), QStringLiteral("Reloaded Roll # 1 for anne marie on 03/01/2024 09:08:08"));
+        t.f.program->combat().build();
         GridView *g = t.f.program->combat().Grd;
         QCOMPARE(g->TextMatrix(1, kColWP), QStringLiteral("4"));
         QCOMPARE(g->TextMatrix(1, kColLatestRoll),
@@ -349,6 +352,7 @@ private slots:
         t.f.clip->content = QStringLiteral("something else");
 
         frmCombat &mon = t.f.program->combat();
+        mon.build();
         QVERIFY(!mon.isVisible());
         QCOMPARE(mon.Grd->Rows(), 2); // the heading and the empty row
         QStringList seen;

@@ -3,6 +3,7 @@
 // the settings and the values the sheet gave it while it had no controls.
 #include <QTest>
 
+#include "core/app/Clock.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmHelp.h"
 #include "ui/app/frmMain.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QImage>
@@ -144,17 +146,17 @@ public:
         f.writeProgramFile(QStringLiteral("anne.chr"), goldenSheet());
         Program &P = *f.program;
         if (early && which != Benchmark) {
-            P.thaum();
-            P.necro();
+            P.thaum().build();
+            P.necro().build();
         }
         f.start();
         frmMain &w = P.main();
         if (early)
-            P.bench();
+            P.bench().build();
         else if (which == Benchmark)
-            [&] { QVERIFY(!P.benchWindow().built()); }();
+            [&] { QVERIFY(!P.bench().built()); }();
         else
-            [&] { QVERIFY(!P.thaumWindow().built() && !P.necroWindow().built()); }();
+            [&] { QVERIFY(!P.thaum().built() && !P.necro().built()); }();
 
         f.dialog->choose(QDir(f.programFolder()).filePath(QStringLiteral("anne.chr")));
         w.files.mnuOpen->trigger();
@@ -166,9 +168,9 @@ public:
                 || w.roller.cmbAct->itemText(i).startsWith(QLatin1String("Necro")))
                 seen.actions << w.roller.cmbAct->itemText(i);
 
-        QDialog *window = which == Thaumaturgy ? static_cast<QDialog *>(&P.thaumWindow())
-            : which == Necromancy              ? static_cast<QDialog *>(&P.necroWindow())
-                                               : static_cast<QDialog *>(&P.benchWindow());
+        QDialog *window = which == Thaumaturgy ? static_cast<QDialog *>(&P.thaum())
+            : which == Necromancy              ? static_cast<QDialog *>(&P.necro())
+                                               : static_cast<QDialog *>(&P.bench());
         bool wasShown = false;
         QTimer::singleShot(0, window, [&] {
             wasShown = window->isVisible();
@@ -220,6 +222,16 @@ struct PageSeen
     QStringList tabs;
 };
 
+// Starts the program; with early, every sheet page is made before start-up gives the window anything.
+frmMain &startMakingPages(ProgramFixture &f, bool early)
+{
+    if (early)
+        for (int p = 0; p < kSheetPageCount; ++p)
+            f.program->main().sheet.makePage(p);
+    f.start();
+    return f.program->main();
+}
+
 // Starts a program with a background, a pressed picture and stored colours and chooses a sheet page
 // with its option. With early, every page is made before start-up gives the window anything.
 PageSeen pageShown(int page, bool early)
@@ -228,12 +240,7 @@ PageSeen pageShown(int page, bool early)
     f.writeProgramFile(QStringLiteral("background.jpg"), jpeg(60, 40));
     f.writeProgramFile(QStringLiteral("Vantry.sys"), jpeg(30, 12));
     f.writeProgramFile(QStringLiteral("Quorrel.sys"), settingsWithColours());
-    Program &P = *f.program;
-    if (early)
-        for (int p = 0; p < kSheetPageCount; ++p)
-            P.main().sheet.makePage(p);
-    f.start();
-    frmMain &w = P.main();
+    frmMain &w = startMakingPages(f, early);
     PageSeen seen;
     if (!early)
         for (int p = AttributesPage; p < kSheetPageCount; ++p)
@@ -350,6 +357,33 @@ private slots:
         QCOMPARE(later.tabs, made.tabs);
     }
 
+    // Reading the sheet makes none of its pages: a save and a text export read what a page not made
+    // yet holds, which is what it holds when made.
+    void readingTheSheetMakesNoPage()
+    {
+        QByteArray saved[2];
+        for (const bool early : { true, false }) {
+            ProgramFixture f;
+            f.program->clock = std::make_unique<ScriptedClock>(QDateTime(QDate(2024, 3, 1), QTime(9, 8, 7)), 1);
+            frmMain &w = startMakingPages(f, early);
+            const QDir folder(f.programFolder());
+            f.dialog->choose(folder.filePath(QStringLiteral("blank.chr")));
+            w.files.mnuSaveA->trigger();
+            f.dialog->choose(folder.filePath(QStringLiteral("blank.txt")));
+            w.files.mnuExport->trigger();
+            for (const char *name : { "blank.chr", "blank.txt" }) {
+                QFile file(folder.filePath(QString::fromLatin1(name)));
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                saved[early ? 0 : 1] += file.readAll();
+            }
+            if (!early)
+                for (int p = AttributesPage; p < kSheetPageCount; ++p)
+                    QVERIFY2(!w.sheet.pageMade(p), qPrintable(QStringLiteral("page %1 made by a reading").arg(p)));
+        }
+        QVERIFY(!saved[0].isEmpty());
+        QCOMPARE(saved[1], saved[0]);
+    }
+
     // The Monitor and the help window take the background scaled to their size when they are
     // first shown, from the Monitor's button and its "Help".
     void monitorAndHelpScaleThePictureWhenShown()
@@ -360,10 +394,11 @@ private slots:
         Program &P = *f.program;
         frmMain &w = P.main();
         const QImage picture = w.backgroundPicture().toImage();
-        QVERIFY(!P.combatWindow().built());
+        QVERIFY(!P.combat().built());
 
         QTest::mouseClick(cmdMon(w), Qt::LeftButton);
-        frmCombat &monitor = P.combatWindow();
+        frmCombat &monitor = P.combat();
+        monitor.build();
         QVERIFY(monitor.isVisible());
         QVERIFY(sameImage(monitor.palette().brush(QPalette::Window).texture().toImage(),
             QPixmap::fromImage(picture).scaled(monitor.size()).toImage()));

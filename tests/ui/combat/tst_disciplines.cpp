@@ -88,6 +88,8 @@ struct Windows
         w = &f.program->main();
         thaum = &f.program->thaum();
         necro = &f.program->necro();
+        thaum->build();
+        necro->build();
     }
     QComboBox *cmbAct() { return w->roller.cmbAct; }
     // The discipline entries of the action list with their rows, "text=row", in list order.

@@ -91,7 +91,12 @@ class TestWeaponWindow : public QObject
     std::unique_ptr<ProgramFixture> f;
 
     frmMain &w() { return f->program->main(); }
-    frmWeap &weap() { return f->program->weap(); }
+    frmWeap &weap()
+    {
+        frmWeap &window = f->program->weap();
+        window.build();
+        return window;
+    }
     CombatPart &c() { return w().combat; }
     GridView *grid(int i) { return weap().LstFire[size_t(i)]; }
 
@@ -592,7 +597,7 @@ void TestWeaponWindow::builtWhenFirstShownWithWhatStartUpGave()
     f->writeProgramFile("background.jpg", jpeg(40, 30));
     f->writeProgramFile("melee.txt", "Axe, 6, 4, 1,0\r\nClub, 4, 2, 0,0\r\n");
     f->start();
-    frmWeap &window = f->program->weapWindow();
+    frmWeap &window = f->program->weap();
     // A sheet's carried firearm marks its row while the window has no controls yet.
     const QString colt = QStringLiteral(" Revolver:  Colt Anaconda (.44M)");
     setCarriedWeapons(w(), { colt }, {});

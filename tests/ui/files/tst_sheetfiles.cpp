@@ -758,7 +758,7 @@ private slots:
         t.open(p);
         const auto boxes = [&w] {
             QList<QLineEdit *> all;
-            const SheetPart &s = w.sheet;
+            SheetPart &s = w.sheet;
             all.append(QList<QLineEdit *>(s.Txt.begin(), s.Txt.end()));
             all.append(QList<QLineEdit *>(s.TxtA.begin(), s.TxtA.end()));
             all.append(QList<QLineEdit *>(s.TxtS.begin(), s.TxtS.end()));

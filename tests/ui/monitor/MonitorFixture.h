@@ -54,6 +54,7 @@ public:
     {
         f.start();
         mon = &f.program->combat();
+        mon->build();
     }
 
     QString path(const QString &name) const { return QDir(f.programFolder()).filePath(name); }

@@ -375,11 +375,12 @@ private slots:
             }
         });
         frmHelp &help = t.f.program->help();
+        help.build();
         help.Text1->clear();
         QCOMPARE(help.size(), design);
         const QString longer = (t.mon->helpText() + QStringLiteral("\n")).repeated(2);
         // The background given at the design size is scaled again to the grown window, not repeated.
-        help.setBackgroundPicture(QPixmap(QSize(40, 30)));
+        t.f.program->appearance().setBackground(QPixmap(QSize(40, 30)));
         help.Text1->setPlainText(longer);
         QVERIFY(help.height() > design.height());
         QCOMPARE(help.palette().brush(QPalette::Window).texture().size(), help.size());

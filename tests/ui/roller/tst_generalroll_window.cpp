@@ -467,6 +467,7 @@ private slots:
                 h->cmdOK->click();
             }
         });
+        t.f.program->combat().build();
         t.f.program->combat().cmdHist->click();
         QCOMPARE(rolls, QStringList({ "3", "1" }));
         QVERIFY(results[0].contains(QStringLiteral("You Botched!")));

@@ -62,6 +62,7 @@ private slots:
         frmMain &w = f.program->main();
         w.M.HtmlPost = {" http://x/a.gif ", "Tahoma", "", "4", "Line 1\r\nLine 2", "", "X", " "};
         frmHTML &html = f.program->html();
+        html.build();
         QCOMPARE(html.windowTitle(), QStringLiteral("HTML Information"));
         QCOMPARE(html.boxText(0), QStringLiteral("http://x/a.gif"));
         QCOMPARE(html.boxText(1), QStringLiteral("Tahoma"));
@@ -82,6 +83,7 @@ private slots:
         ProgramFixture f;
         f.start();
         frmHTML &html = f.program->html();
+        html.build();
         html.show();
         QVERIFY(QTest::qWaitForWindowActive(&html));
         html.Text1[frmHTML::SizeBox]->setFocus();
@@ -119,6 +121,7 @@ private slots:
         frmMain &w = f.program->main();
         w.M.HtmlPost = {"old", "old", "old", "old", "old", "X", "X", "X"};
         frmHTML &html = f.program->html();
+        html.build();
         for (int i = 0; i < 5; ++i)
             html.setBoxText(i, boxes[i]);
         for (int j = 0; j < 3; ++j)
@@ -127,7 +130,7 @@ private slots:
         for (int i = 0; i < 8; ++i)
             QCOMPARE(w.M.HtmlPost[size_t(i)], expected[i]);
         unloadNow();
-        QVERIFY(!frmHTML::loaded());
+        QVERIFY(!f.program->htmlIfLoaded());
     }
 
     // Escape, from whichever control has the focus, stores the settings and closes the window as
@@ -147,7 +150,7 @@ private slots:
         frmMain &w = f.program->main();
         bool closed = false;
         QTimer::singleShot(0, [&] {
-            frmHTML *html = frmHTML::loaded();
+            frmHTML *html = f.program->htmlIfLoaded();
             QVERIFY(html && html->isVisible());
             html->setBoxText(frmHTML::FontNameBox, QStringLiteral("Courier"));
             html->Check1[2]->setChecked(true);
@@ -162,7 +165,7 @@ private slots:
         mnuHTML_Click(w);
         unloadNow();
         QVERIFY(closed);
-        QVERIFY(!frmHTML::loaded());
+        QVERIFY(!f.program->htmlIfLoaded());
         QCOMPARE(w.M.HtmlPost[1], QStringLiteral("Courier"));
         QCOMPARE(w.M.HtmlPost[7], QStringLiteral("X"));
     }
@@ -180,7 +183,7 @@ private slots:
         QString shownFirst, shownSecond;
         w.M.HtmlPost[1] = QStringLiteral("Verdana");
         QTimer::singleShot(0, [&] {
-            frmHTML *html = frmHTML::loaded();
+            frmHTML *html = f.program->htmlIfLoaded();
             QVERIFY(html && html->isModal() && html->isVisible());
             shownFirst = html->boxText(1);
             html->setBoxText(1, QStringLiteral("Courier"));
@@ -193,8 +196,8 @@ private slots:
         // Settings changed elsewhere (a sheet opened) show at the next opening.
         w.M.HtmlPost[1] = QStringLiteral("Georgia");
         QTimer::singleShot(0, [&] {
-            shownSecond = frmHTML::loaded()->boxText(1);
-            frmHTML::loaded()->cmdOK->click();
+            shownSecond = f.program->htmlIfLoaded()->boxText(1);
+            f.program->htmlIfLoaded()->cmdOK->click();
         });
         menu->trigger();
         unloadNow();

@@ -47,6 +47,15 @@ template <class Boxes> QStringList nonEmpty(const Boxes &boxes)
     return found;
 }
 
+template <class T, std::size_t N> QStringList nonEmpty(PageControls<T, N> &boxes)
+{
+    QStringList found;
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        if (!boxes[i]->text().isEmpty())
+            found << QStringLiteral("%1=%2").arg(i).arg(boxes[i]->text());
+    return found;
+}
+
 class Blank
 {
 public:
@@ -109,6 +118,7 @@ public:
         s.Chk1[trait::Strength]->setChecked(true);
 
         frmBench &bench = f.program->bench();
+        bench.build();
         bench.Twink->setText(QStringLiteral("Neonate"));
         setBackColor(bench.picTw, 0x00FF00);
         frmBench::setBoxText(bench.Text4, QStringLiteral("Total: 120\r\n"));
@@ -192,6 +202,7 @@ private slots:
         QCOMPARE(s.Label1[CourageCaption]->text(), QStringLiteral("Courage"));
 
         frmBench &bench = b.f.program->bench();
+        bench.build();
         QCOMPARE(bench.picTw->palette().color(QPalette::Window), QColor(Qt::black));
         QCOMPARE(bench.Twink->text(), QString());
 
@@ -233,6 +244,7 @@ private slots:
         QCOMPARE(b.w.M.SheetPath, QStringLiteral("/sheets/Anna.chr"));
         QCOMPARE(b.w.windowTitle(), QStringLiteral("Ombrel's Vantry - Anna.chr"));
         // The benchmark summary shows the former character until a rescoring finds an age level.
+        b.f.program->bench().build();
         QCOMPARE(crLfText(b.f.program->bench().Text4), QStringLiteral("Total: 120\r\n"));
         QVERIFY(b.f.messages->shown.isEmpty());
     }

@@ -47,13 +47,13 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-QString tag(const frmMain &w)
+QString tag(frmMain &w)
 {
     return w.sheet.Image3->property("Tag").toString();
 }
 
 // The colour in the middle of what Image3 shows; invalid when it shows nothing.
-QColor shownColour(const frmMain &w)
+QColor shownColour(frmMain &w)
 {
     const QPixmap p = w.sheet.Image3->pixmap();
     return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);

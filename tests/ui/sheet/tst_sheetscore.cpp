@@ -90,6 +90,7 @@ private slots:
         QCOMPARE(M.TotalPoints, qint16(167));
         QCOMPARE(M.BenchPoints, 320.0f);
         frmBench &bench = t.f.program->bench();
+        bench.build();
         QCOMPARE(crLfText(bench.Text4), QString::fromLatin1(kSummary));
         QCOMPARE(bench.Twink->text(), QStringLiteral(" Ancilla"));
         QCOMPARE(backColorOf(bench.picTw), qint32(0xFFC0FF));
@@ -137,6 +138,7 @@ private slots:
         s.TxtB[0]->setText(background);
         s.ScoreSheet();
         QCOMPARE(t.w.M.TotalPoints, qint16(total));
+        t.f.program->bench().build();
         QCOMPARE(backColorOf(t.f.program->bench().picTw), color);
         QCOMPARE(t.f.program->bench().Twink->text(), QStringLiteral(" Child"));
     }
@@ -153,6 +155,7 @@ private slots:
         QCOMPARE(t.w.M.CharAge, qint16(14));
         QCOMPARE(t.w.M.TotalPoints, qint16(182));
         frmBench &bench = t.f.program->bench();
+        bench.build();
         QCOMPARE(crLfText(bench.Text4), QString::fromLatin1(kSummary));
         QCOMPARE(bench.Twink->text(), QStringLiteral(" Ancilla"));
         QCOMPARE(t.w.M.BenchPoints, 320.0f);
@@ -169,6 +172,7 @@ private slots:
         QCOMPARE(t.w.M.CharAge, qint16(32767));
         QCOMPARE(t.w.M.TotalPoints, qint16(32767));
         // Older than the last cap: the oldest level.
+        t.f.program->bench().build();
         QCOMPARE(t.f.program->bench().Twink->text(), QStringLiteral(" Antediluvian II"));
     }
 
@@ -207,6 +211,7 @@ private slots:
     {
         SheetWindow t;
         frmBench &bench = t.f.program->bench();
+        bench.build();
         QVERIFY(!bench.isVisible());
         QCOMPARE(bench.windowTitle(), QStringLiteral("Sorvane's Benchmarks"));
         QCOMPARE(bench.Twink->text(), QStringLiteral("None"));
@@ -229,6 +234,7 @@ private slots:
         fillSmallSheet(s);
         s.ScoreSheet();
         frmBench &bench = t.f.program->bench();
+        bench.build();
         QVERIFY(s.mnuBench);
         QCOMPARE(s.mnuBench->text(), QStringLiteral("&Benchmark"));
         QVERIFY(t.w.mnuOptions->actions().contains(s.mnuBench));

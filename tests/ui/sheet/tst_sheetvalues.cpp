@@ -19,7 +19,7 @@ using namespace vantry::test;
 namespace {
 
 // Every box of an array gets its name and index ("Txt7"), so a box read into the wrong slot shows.
-template <class Boxes> void label(const Boxes &boxes, const char *name)
+template <class Boxes> void label(Boxes &boxes, const char *name)
 {
     for (std::size_t i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(QString::fromLatin1(name) + QString::number(i));
