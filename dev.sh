@@ -9,7 +9,7 @@ build=${VANTRY_BUILD_DIR:-$here/build}
 mode=${1:-run}
 shift || true
 
-packages=(build-essential cmake qt6-base-dev fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool imagemagick libbenchmark-dev libgl-dev libfontconfig-dev)
+packages=(build-essential cmake qt6-base-dev fonts-dejavu-core fonts-liberation2 xvfb xauth xdotool imagemagick openbox libbenchmark-dev libgl-dev libfontconfig-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -17,6 +17,9 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -303,6 +306,107 @@ QColor inkOf(const Caption &c, const QImage &drawn, const QImage &behind)
     return best;
 }
 
+// The share of the pixels behind a text that its ink stands out from too little, and the worst
+// ratio: `drawn` with the text, `behind` without it.
+struct InkOnGround
+{
+    QColor ink;
+    qint64 poor = 0, all = 0;
+    double worst = 21;
+};
+
+InkOnGround inkOnGround(const QColor &ink, const QImage &behind, double need);
+
+// A menu title or entry: the widget drawn with and without its text; the ink is the one of the
+// widget's text colours nearest to what the text changes most.
+QString menuTextFault(QWidget *drawnOn, const QRect &area, QAction *action, const QString &where)
+{
+    if (area.isEmpty())
+        return {};
+    const QString text = action->text();
+    const QImage drawn = drawnOn->grab(area).toImage();
+    action->setText(QString());
+    const QImage behind = drawnOn->grab(area).toImage();
+    action->setText(text);
+    QColor strongest;
+    int most = -1;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y), b = behind.pixelColor(x, y);
+            if (distance(a, b) > most) {
+                most = distance(a, b);
+                strongest = a;
+            }
+        }
+    if (most <= 0)
+        return QStringLiteral("%1 '%2': the text does not show").arg(where, withoutMnemonics(text));
+    const QPalette &pal = drawnOn->palette();
+    QColor ink = pal.color(QPalette::ButtonText);
+    for (QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        if (distance(pal.color(role), strongest) < distance(ink, strongest))
+            ink = pal.color(role);
+    const InkOnGround g = inkOnGround(ink, behind, needed(drawnOn->font()));
+    if (g.all && g.poor * 10 > g.all)
+        return QStringLiteral("%1 '%2': %3 on the pixels behind it, %4% of them below %5:1 (worst %6:1)")
+            .arg(where, withoutMnemonics(text), colourText(ink))
+            .arg(g.poor * 100 / g.all)
+            .arg(needed(drawnOn->font()))
+            .arg(g.worst, 0, 'f', 2);
+    return {};
+}
+
+// Every shown, enabled entry of a menu and of the menus under it.
+void checkMenu(QMenu *menu, const QString &path, QStringList &faults)
+{
+    menu->ensurePolished();
+    menu->adjustSize();
+    for (QAction *a : menu->actions()) {
+        if (!a->isVisible() || a->isSeparator() || !a->isEnabled() || a->text().isEmpty())
+            continue;
+        const QString where = path + QLatin1String(" > ") + withoutMnemonics(a->text());
+        const QString fault = menuTextFault(menu, menu->actionGeometry(a), a, QStringLiteral("menu entry ") + path);
+        if (!fault.isEmpty())
+            faults << fault;
+        if (QMenu *sub = a->menu())
+            checkMenu(sub, where, faults);
+    }
+}
+
+// The titles of the window's menu bar and the entries of its menus.
+void checkMenus(QWidget *window, QStringList &faults)
+{
+    auto *main = qobject_cast<QMainWindow *>(window);
+    if (!main || !main->menuWidget() || !main->menuWidget()->isVisibleTo(window))
+        return;
+    auto *bar = qobject_cast<QMenuBar *>(main->menuWidget());
+    if (!bar)
+        return;
+    for (QAction *a : bar->actions()) {
+        if (!a->isVisible() || !a->isEnabled() || a->text().isEmpty())
+            continue;
+        const QString fault = menuTextFault(bar, bar->actionGeometry(a), a, QStringLiteral("menu title"));
+        if (!fault.isEmpty())
+            faults << fault;
+        if (QMenu *menu = a->menu())
+            checkMenu(menu, withoutMnemonics(a->text()), faults);
+    }
+}
+
+InkOnGround inkOnGround(const QColor &ink, const QImage &behind, double need)
+{
+    InkOnGround g;
+    g.ink = ink;
+    for (int y = 0; y < behind.height(); ++y)
+        for (int x = 0; x < behind.width(); ++x) {
+            const double ratio = contrastRatio(ink, behind.pixelColor(x, y));
+            g.worst = std::min(g.worst, ratio);
+            ++g.all;
+            if (ratio < need)
+                ++g.poor;
+        }
+    return g;
+}
+
 } // namespace
 
 double contrastRatio(const QColor &a, const QColor &b)
@@ -375,6 +479,8 @@ QStringList captionsHardToRead(QWidget *window)
                           .arg(nameOf(h.header->parentWidget()), h.text, colourText(h.ink), colourText(h.paper))
                           .arg(ratio, 0, 'f', 2);
     }
+    // The menu bar's titles and the entries of its menus.
+    checkMenus(window, faults);
     // The entry boxes and lists: their text on their own background.
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!shows(w, window) || !w->isEnabled())

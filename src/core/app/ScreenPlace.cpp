@@ -4,17 +4,21 @@
 
 namespace vantry {
 
+namespace {
+
+int placeAlong(int start, int length, int roomStart, int roomLength)
+{
+    if (length > roomLength)
+        return roomStart;
+    return std::clamp(start, roomStart, roomStart + roomLength - length);
+}
+
+} // namespace
+
 QPoint placeOnScreen(const QRect &place, const QRect &room)
 {
-    const QRect shown = place.intersected(room);
-    const qint64 shownArea = qint64(shown.width()) * shown.height();
-    const qint64 area = qint64(place.width()) * place.height();
-    const bool topShown = place.top() >= room.top() && place.top() <= room.bottom();
-    if (topShown && 2 * shownArea > area)
-        return place.topLeft();
-    const int left = std::clamp(place.left(), room.left(), std::max(room.left(), room.right() + 1 - place.width()));
-    const int top = std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() + 1 - place.height()));
-    return QPoint(left, top);
+    return QPoint(placeAlong(place.left(), place.width(), room.left(), room.width()),
+                  placeAlong(place.top(), place.height(), room.top(), room.height()));
 }
 
 } // namespace vantry

@@ -1,4 +1,4 @@
-// Where a window stored at a place from another screen or scale goes on the screen it now has.
+// Where a window goes on the screen it now has, placed from a stored place or by the program.
 #pragma once
 
 #include <QPoint>
@@ -6,9 +6,10 @@
 
 namespace vantry {
 
-// The window's top-left corner. A window whose top edge (its caption) lies off the room, or less
-// than half of which is on it, is pulled back into the room, whole where it fits; any other place
-// stands as stored.
+// The window's top-left corner, for its place `place` (frame included) in the room the screen
+// leaves free. A window that fits the room is moved as little as it takes to stand wholly in it;
+// along an edge it does not fit, its top-left corner goes to the room's start, so as much of it
+// shows as can.
 QPoint placeOnScreen(const QRect &place, const QRect &room);
 
 } // namespace vantry

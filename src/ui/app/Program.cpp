@@ -14,6 +14,7 @@
 #include "ui/sheet/frmSpec.h"
 
 #include "ui/platform/Colors.h"
+#include "ui/platform/ScreenFit.h"
 
 #include <QCoreApplication>
 
@@ -50,6 +51,7 @@ Program::Program()
     , endProgram([] { QCoreApplication::exit(0); })
 {
     applyDesignPalette();
+    keepWindowsOnScreen();
 }
 
 Program::~Program()

@@ -14,6 +14,7 @@
 #include "ui/platform/Fonts.h"
 #include "ui/platform/MenuKeys.h"
 #include "ui/platform/ProgramFolder.h"
+#include "ui/platform/ScreenFit.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
 #include "ui/sheet/frmSpec.h"
@@ -36,8 +37,17 @@
 namespace vantry {
 
 namespace {
+// The window's outer size, frame included.
 constexpr int kWidthTwips = 8955;
 constexpr int kHeightTwips = 6645;
+// The bottom row ("Monitor", "Save to Clipboard") below the result box, as designed.
+constexpr int kResultsTopTwips = 4650;
+constexpr int kResultsHeightTwips = 1150;
+constexpr int kBottomRowTopTwips = 5860;
+constexpr int kBottomRowHeightTwips = 330;
+constexpr int kEdgeTwips = 45;
+
+QSize outerSize() { return QSize(twips(kWidthTwips), twips(kHeightTwips)); }
 } // namespace
 
 frmMain::frmMain(Program &program, QWidget *parent)
@@ -102,6 +112,9 @@ void frmMain::focusActionList()
 void frmMain::Show()
 {
     Form_Load();
+    // The frame is the window manager's and known only once the window maps: the window keeps
+    // its outer size, so the inside gives up what the frame takes, and the frame keeps its corner.
+    whenFramed(*this, [this](const QMargins &frame) { resize(outerSize().shrunkBy(frame)); });
     show();
     activateWindow();
     raise();
@@ -138,7 +151,7 @@ void frmMain::loadStep(int step)
         roller.Results->clear();
         break;
     case loadstep::SizeWindow:
-        resize(twips(kWidthTwips), twips(kHeightTwips));
+        resize(outerSize().shrunkBy(frameOf(*this)));
         break;
     case loadstep::ClearLevelBoxes:
         // A level list made later starts so.
@@ -175,8 +188,9 @@ void frmMain::loadStep(int step)
         DoEvents();
         break;
     case loadstep::PlaceWindow:
+        // The frame's corner in the corner of what the window manager leaves free.
         if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect s = screen->geometry();
+            const QRect s = screen->availableGeometry();
             move(s.right() + 1 - twips(kWidthTwips), s.bottom() + 1 - twips(kHeightTwips));
         }
         break;
@@ -278,7 +292,28 @@ bool frmMain::event(QEvent *e)
 {
     if (e->type() == QEvent::WindowActivate && isVisible())
         Form_Activate();
-    return QMainWindow::event(e);
+    const bool done = QMainWindow::event(e);
+    if (e->type() == QEvent::Resize)
+        fitBottomRow();
+    return done;
+}
+
+void frmMain::fitBottomRow()
+{
+    // A frame and menu bar taller than the design's leave less room inside: the result box gives
+    // up height so that the bottom row stays whole on the window.
+    auto *results = roller.Results;
+    auto *mon = client->findChild<QWidget *>(QStringLiteral("cmdMon"), Qt::FindDirectChildrenOnly);
+    auto *send = client->findChild<QWidget *>(QStringLiteral("cmdSend"), Qt::FindDirectChildrenOnly);
+    if (!results || !mon || !send)
+        return;
+    const int designTop = twips(kBottomRowTopTwips), rowHeight = twips(kBottomRowHeightTwips);
+    const int top = std::min(designTop, client->height() - rowHeight - twips(kEdgeTwips));
+    const int gap = designTop - (twips(kResultsTopTwips) + twips(kResultsHeightTwips));
+    const int resultsHeight = std::max(twips(kResultsHeightTwips) / 2, top - gap - twips(kResultsTopTwips));
+    results->resize(results->width(), std::min(twips(kResultsHeightTwips), resultsHeight));
+    for (QWidget *button : {mon, send})
+        button->move(button->x(), top);
 }
 
 void frmMain::mnuExit_Click()

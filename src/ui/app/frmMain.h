@@ -143,6 +143,7 @@ protected:
     bool event(QEvent *e) override;
 
 private:
+    void fitBottomRow();
     QString m_appliedBackground; // the background file last given to the windows
     void buildMenus();
     void loadStep(int step);

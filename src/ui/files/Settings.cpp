@@ -1,7 +1,6 @@
 // The settings file: read at start-up, written on Exit and around every open and save. Only the
 // lines a file gives are applied; the follow-up of a reading group (the colours applied, the yield
 // after "Show Rolls" and after the recent files) runs only for a group the file holds whole.
-#include "core/app/ScreenPlace.h"
 #include "core/files/FileIo.h"
 #include "core/files/SettingsFile.h"
 #include "ui/app/Program.h"
@@ -11,13 +10,12 @@
 #include "ui/combat/frmWeap.h"
 #include "ui/monitor/frmCombat.h"
 #include "ui/platform/ProgramFolder.h"
+#include "ui/platform/ScreenFit.h"
 #include "ui/platform/Services.h"
 #include "ui/platform/Twips.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -36,22 +34,6 @@ int placeInPixels(double edgeTwips)
 {
     const double pixels = std::clamp(edgeTwips / kTwipsPerPixel, -32768.0, 32767.0);
     return int(std::lround(pixels));
-}
-
-// A stored place from another screen or scale can leave a window out of reach: one whose top
-// edge (its caption) or most of it lies off the available screen is pulled back onto it, whole
-// where it fits. A place that keeps the caption and most of the window on the screen stands.
-void keepOnScreen(QWidget &window)
-{
-    const QRect place(window.pos(), window.frameGeometry().size());
-    const QScreen *screen = QGuiApplication::screenAt(place.center());
-    if (!screen)
-        screen = QGuiApplication::screenAt(place.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    window.move(placeOnScreen(place, screen->availableGeometry()));
 }
 
 } // namespace
@@ -96,9 +78,10 @@ void frmMain::ReadSettings()
         else
             target.move(target.x(), place);
     }
+    // A place stored on another screen or at another scale comes back onto this one.
     for (int i = 0; i < 5; ++i)
         if (given(3 + 2 * i) || given(4 + 2 * i))
-            keepOnScreen(window(i));
+            fitOnScreen(window(i));
 
     if (given(13)) {
         M.BackgroundPath = s.BackgroundPath;

@@ -36,6 +36,10 @@ void cmdMon_Click(frmMain &w)
         const QRect main = w.frameGeometry();
         monitor.move(main.left() + (main.width() - monitor.frameGeometry().width()) / 2, main.top() + twips(1000));
     };
+    // A tool window of the main window: the window manager keeps it above the main window, so a
+    // click on the main window cannot hide a shown Monitor behind it.
+    if (monitor.parentWidget() != &w)
+        monitor.setParent(&w, monitor.windowFlags());
     place();
     monitor.show();
     // Its frame is known only once it is shown the first time.

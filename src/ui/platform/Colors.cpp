@@ -59,6 +59,18 @@ void applyDesignPalette()
         p.setColor(g, QPalette::Link, QColor(0xFF, 0x90, 0x90));
     }
     QApplication::setPalette(p);
+
+    // Menu bars draw their titles in the button text colour over the window's own background (the
+    // dark picture or black), and menus their entries over the window colour: both take the light
+    // text of labels, so that no title is black on black.
+    QPalette menus = p;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        menus.setColor(g, QPalette::ButtonText, text);
+        menus.setColor(g, QPalette::WindowText, text);
+        menus.setColor(g, QPalette::Text, text);
+    }
+    QApplication::setPalette(menus, "QMenuBar");
+    QApplication::setPalette(menus, "QMenu");
 }
 
 QColor vbColor(qint32 value)

@@ -39,9 +39,9 @@ private slots:
         frmMain &w = f.program->main();
         QVERIFY(w.isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("Ombrel's Vantry"));
-        QCOMPARE(w.size(), QSize(twips(8955), twips(6645)));
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        // The window's outer place: left = screen width - window width, top likewise.
+        // The outer size, frame included; the frame's corner in the corner of the available screen.
+        QCOMPARE(w.frameGeometry().size(), QSize(twips(8955), twips(6645)));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QCOMPARE(w.pos(), QPoint(screen.right() + 1 - twips(8955), screen.bottom() + 1 - twips(6645)));
         // The splash is gone, recording is on, the Demographics page shows.
         QVERIFY(!f.program->splashIfLoaded());

@@ -12,6 +12,7 @@
 #include "ui/combat/frmWeap.h"
 #include "ui/monitor/frmCombat.h"
 #include "ui/platform/ProgramFolder.h"
+#include "ui/platform/ScreenFit.h"
 #include "ui/platform/Twips.h"
 
 #include <QAction>
@@ -59,7 +60,7 @@ QByteArray fileOf(const QList<QByteArray> &lines)
 
 QPoint corner()
 {
-    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    const QRect s = QGuiApplication::primaryScreen()->availableGeometry();
     return QPoint(s.right() + 1 - twips(8955), s.bottom() + 1 - twips(6645));
 }
 
@@ -268,9 +269,10 @@ private slots:
             row("far above and left") << QPoint(-20000, -20000) << room.topLeft();
             row("caption above the screen")
                 << QPoint(room.left() + 60, room.top() - 40) << QPoint(room.left() + 60, room.top());
-            // The caption and most of the window on the screen: the place stands.
+            // Most of the window on the screen: moved as little as it takes to show whole.
             row("a little off the left") << QPoint(room.left() - 30, room.top() + 50)
-                                         << QPoint(room.left() - 30, room.top() + 50);
+                                         << QPoint(room.left(), room.top() + 50);
+            row("wholly on it") << QPoint(room.left() + 5, room.top() + 7) << QPoint(room.left() + 5, room.top() + 7);
         }
     }
     void aStoredPlaceOffTheScreenIsPulledBack()
@@ -289,9 +291,8 @@ private slots:
         QWidget *windows[5] = { &p.main(), &p.weap(), &p.thaum(), &p.combat(), &p.necro() };
         QWidget *moved = windows[window];
         const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-        // The window's frame is known only once it has been shown: it is pulled back by its size
-        // without the frame.
-        const QSize size = moved->geometry().size();
+        // By its size with the frame it has, or, not shown yet, the frame of the windows shown so far.
+        const QSize size = moved->size().grownBy(frameOf(*moved));
         if (expected == QPoint(-1, -1))
             expected = QPoint(room.right() + 1 - size.width(), room.bottom() + 1 - size.height());
         QCOMPARE(moved->pos(), expected);
