@@ -24,6 +24,7 @@
 #include "ui/platform/Colors.h"
 #include "ui/platform/Pictures.h"
 #include "ui/platform/Services.h"
+#include "ui/platform/TextBoxes.h"
 #include "ui/sheet/SheetPicture.h"
 #include "ui/sheet/frmSpec.h"
 
@@ -123,7 +124,7 @@ private:
 void setBoxText(QLineEdit *box, const QString &text)
 {
     if (box->text() != text)
-        box->setText(text);
+        setWholeText(box, text);
 }
 
 // A whole number of a box (leading number, halves to even); false on a 16-bit overflow.

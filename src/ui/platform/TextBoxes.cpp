@@ -47,10 +47,18 @@ private:
 
 } // namespace
 
-void makeTextBox(QLineEdit *box)
+void makeTextBox(QLineEdit *box, LengthLimit limit)
 {
-    box->setMaxLength(std::numeric_limits<int>::max());
+    if (limit == LengthLimit::LiftedNow)
+        box->setMaxLength(std::numeric_limits<int>::max());
     new CodeTextForgetsUndo(box);
+}
+
+void setWholeText(QLineEdit *box, const QString &text)
+{
+    if (text.size() > box->maxLength())
+        box->setMaxLength(std::numeric_limits<int>::max());
+    box->setText(text);
 }
 
 } // namespace vantry

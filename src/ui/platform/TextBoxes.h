@@ -1,6 +1,7 @@
 // The program's line boxes (the sheet's fields, the combat panels' boxes, the edit areas of the
-// editable combo boxes ...). A box holds whatever text it is given, of any length: a value that a
-// sheet file gives comes back whole when the sheet is saved again. And text that code puts into a
+// editable combo boxes ...). A box holds whatever text a file gives it, of any length: a value that a
+// sheet file gives comes back whole when the sheet is saved again (the sheet's boxes take such values
+// through setWholeText). And text that code puts into a
 // box, emptying it included, leaves nothing to undo or redo there: Ctrl+Z never brings back what a
 // blank sheet, an open or an import replaced. The user's own typing, pasting, cutting and undoing
 // keep their undo steps as usual.
@@ -12,11 +13,22 @@
 // clear(), which forget their undo steps themselves.
 #pragma once
 
+#include <QtGlobal>
+
 class QLineEdit;
+class QString;
 
 namespace vantry {
 
+// When a box's length limit is lifted. Lifting it lays the box out once, which an open pays for on
+// every page it makes, so the sheet's many boxes lift it only when a text longer than the limit
+// comes (setWholeText).
+enum class LengthLimit { LiftedNow, LiftedWhenLonger };
+
 // Makes a new line box one of the program's boxes (above). Call it once, when the box is made.
-void makeTextBox(QLineEdit *box);
+void makeTextBox(QLineEdit *box, LengthLimit limit = LengthLimit::LiftedNow);
+
+// Gives a box a text whole, whatever its length, as setText does otherwise.
+void setWholeText(QLineEdit *box, const QString &text);
 
 } // namespace vantry

@@ -45,7 +45,7 @@ QLabel *label(QWidget *parent, const QString &text, double left, double top, dou
 QLineEdit *textBox(QWidget *parent, double left, double top, double width, double height = 270)
 {
     auto *t = new QLineEdit(parent);
-    makeTextBox(t);
+    makeTextBox(t, LengthLimit::LiftedWhenLonger);
     setTwipsGeometry(t, left, top, width, height);
     return t;
 }
