@@ -132,11 +132,14 @@ AttackRollResult attackRoll(const AttackRollInput &in, Die &die)
                 + QStringLiteral(")");
             const DiceRoll hit
                 = rollAttackDice(die, int(std::min<qint64>(damageDice, kMaxDieCount)), 6, false, in.charmedExistence);
+            // More 1s than successes deal no damage: never fewer than 0 health levels. The dice show
+            // as rolled.
+            const int levels = std::max(0, hit.successes);
             body += QStringLiteral(" Diff 6: ") + (in.showRolls ? hit.text : QString()) + QStringLiteral(", ")
-                + plainNumber(hit.successes);
+                + plainNumber(levels);
             if (in.kind == AttackKind::Melee && in.potenceRating > 0)
                 body += QStringLiteral(" + ") + plainNumber(in.potenceRating) + QStringLiteral(" Potence = ")
-                    + plainNumber(hit.successes + in.potenceRating);
+                    + plainNumber(levels + in.potenceRating);
             body += QStringLiteral(" HLs") + QStringLiteral("\r\n");
         }
     }

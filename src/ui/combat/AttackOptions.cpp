@@ -10,6 +10,7 @@
 #include "ui/platform/GraphicalCheck.h"
 #include "ui/platform/GraphicalOption.h"
 #include "ui/platform/KeyCodes.h"
+#include "ui/platform/TextBoxes.h"
 #include "ui/platform/Twips.h"
 #include "ui/roller/RollerColours.h"
 
@@ -75,6 +76,7 @@ QRadioButton *option(
 QLineEdit *numberBox(QWidget *parent, const QString &name, int left, int top, int width)
 {
     auto *e = new QLineEdit(parent);
+    makeTextBox(e);
     e->setObjectName(name);
     setTwipsGeometry(e, left, top, width, 285);
     return e;
@@ -451,7 +453,7 @@ void OptBod_Click(frmMain &w, int index)
         showChosen(b, b->isChecked());
     rebuild(w);
     if (index < 7)
-        MeleeManeuver(w, QStringLiteral("Aim"));
+        meleeManeuverInForce(w);
     w.focusActionList();
 }
 
@@ -462,7 +464,7 @@ void OptBod_DblClick(frmMain &w, int index)
     deselect(w.combat.OptBod[size_t(index)]);
     rebuild(w);
     if (index < 7)
-        MeleeManeuver(w, QStringLiteral("Aim"));
+        meleeManeuverInForce(w);
 }
 
 void Optpos_Click(frmMain &w, int index)
@@ -476,50 +478,66 @@ void Optpos_Click(frmMain &w, int index)
 
 namespace {
 
-void partnerClick(frmMain &w, const std::array<QRadioButton *, 4> &options, int index)
+// The melee panel's options (its target options 2 and 3) run the maneuver in force after the build,
+// so that the panel's pool box and the attack's description take the maneuver in again.
+enum class OnPanel { Firearm, Melee };
+
+void afterBuild(frmMain &w, OnPanel panel)
+{
+    if (panel == OnPanel::Melee)
+        meleeManeuverInForce(w);
+    w.focusActionList();
+}
+
+OnPanel targetPanel(int index)
+{
+    return index >= MeleeMovingOption ? OnPanel::Melee : OnPanel::Firearm;
+}
+
+void partnerClick(frmMain &w, const std::array<QRadioButton *, 4> &options, int index, OnPanel panel)
 {
     if (index < 0 || index > 3)
         return;
     showChosen(options[size_t(index)], true);
     showChosen(options[size_t(index ^ 1)], false);
     rebuild(w);
-    w.focusActionList();
+    afterBuild(w, panel);
 }
 
-void dblClick(frmMain &w, const std::array<QRadioButton *, 4> &options, int index)
+void dblClick(frmMain &w, const std::array<QRadioButton *, 4> &options, int index, OnPanel panel)
 {
     if (index < 0 || index > 3)
         return;
     deselect(options[size_t(index)]);
     rebuild(w);
-    w.focusActionList();
+    afterBuild(w, panel);
 }
 
 } // namespace
 
 void Optpos_DblClick(frmMain &w, int index)
 {
-    dblClick(w, w.combat.Optpos, index);
+    dblClick(w, w.combat.Optpos, index, OnPanel::Firearm);
 }
 
 void OptRange_Click(frmMain &w, int index)
 {
-    partnerClick(w, w.combat.OptRange, index);
+    partnerClick(w, w.combat.OptRange, index, OnPanel::Firearm);
 }
 
 void OptRange_DblClick(frmMain &w, int index)
 {
-    dblClick(w, w.combat.OptRange, index);
+    dblClick(w, w.combat.OptRange, index, OnPanel::Firearm);
 }
 
 void Opttarg_Click(frmMain &w, int index)
 {
-    partnerClick(w, w.combat.Opttarg, index);
+    partnerClick(w, w.combat.Opttarg, index, targetPanel(index));
 }
 
 void Opttarg_DblClick(frmMain &w, int index)
 {
-    dblClick(w, w.combat.Opttarg, index);
+    dblClick(w, w.combat.Opttarg, index, targetPanel(index));
 }
 
 void Rnd1_Click(frmMain &w, int index)
@@ -529,7 +547,7 @@ void Rnd1_Click(frmMain &w, int index)
     QCheckBox *box = w.combat.Rnd1[size_t(index)];
     showChosen(box, box->isChecked());
     rebuild(w);
-    w.focusActionList();
+    afterBuild(w, index == MeleePanelSlot ? OnPanel::Melee : OnPanel::Firearm);
 }
 
 void chkInit_Click(frmMain &w, int)

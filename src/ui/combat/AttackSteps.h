@@ -29,7 +29,14 @@ void chooseRememberedMeleeWeapon(frmMain &w);
 // ranged or thrown one, builds the pool and the maneuver, and remembers the choice in MeleeIndex.
 void cmbM_Click(frmMain &w);
 // The melee panel's maneuver: fills the panel from the named maneuver and the chosen melee weapon.
+// The attack's description, the trait boxes and "Specialized" follow the maneuver only while the
+// melee attack is the chosen action: a weapon chosen for another action (the weapons window's "OK",
+// an open sheet) leaves that action's description and pool as they were built.
 void MeleeManeuver(frmMain &w, const QString &maneuver);
+// The maneuver in force on the melee panel, run again: aimed use while the Aiming box shows (a
+// ranged or thrown weapon), otherwise the maneuver chosen in the list (none: nothing changes but
+// the weapon modifiers). Every option handler of the melee panel ends with it.
+void meleeManeuverInForce(frmMain &w);
 
 // Choosing a plain action: untick the firearm option boxes, deselect the cover, range, fire-mode and
 // target options (black captions) and empty the extra shots.

@@ -9,6 +9,7 @@
 #include "ui/platform/ComboBoxes.h"
 #include "ui/platform/GraphicalCheck.h"
 #include "ui/platform/GraphicalOption.h"
+#include "ui/platform/TextBoxes.h"
 #include "ui/platform/Twips.h"
 
 #include <QCheckBox>
@@ -105,8 +106,10 @@ void CombatPart::build(QWidget *client)
     setTwipsGeometry(List1, 60, 400, 4200, 2400);
     for (int i = 0; i < 3; ++i)
         Damge[i] = new QLabel(Frame11);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         txtDam[i] = new QLineEdit(Frame11);
+        makeTextBox(txtDam[i]);
+    }
 
     // Firearm panel: the firearm across the top, its calibre and load side by side below it.
     cmbW = comboBox(Frame5, "cmbW", true);

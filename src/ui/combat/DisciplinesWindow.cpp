@@ -13,6 +13,7 @@
 #include "ui/platform/Fonts.h"
 #include "ui/platform/ProgramFolder.h"
 #include "ui/platform/Services.h"
+#include "ui/platform/TextBoxes.h"
 #include "ui/platform/Twips.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ void DisciplineWindow::makeControls()
     for (int p = 0; p < l.paths; ++p) {
         const Slot s = slotOf(m_discipline, p);
         auto *box = new QLineEdit(this);
+        makeTextBox(box);
         setTwipsGeometry(box, s.left, s.top, 285, 285);
         box->setAlignment(Qt::AlignCenter);
         box->setContextMenuPolicy(Qt::NoContextMenu);

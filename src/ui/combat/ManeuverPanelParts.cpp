@@ -1,6 +1,7 @@
 #include "ui/combat/ManeuverPanelParts.h"
 
 #include "ui/app/frmMain.h"
+#include "ui/platform/TextBoxes.h"
 #include "ui/platform/Twips.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@ QLabel *PanelRows::text(const QString &caption, QLineEdit *&box)
 {
     QLabel *l = captionLabel(m_panel, caption, 60, m_top + 8, kBoxLeft - 90);
     box = new QLineEdit(m_panel);
+    makeTextBox(box);
     setTwipsGeometry(box, kBoxLeft, m_top, 4340 - kBoxLeft, 270);
     m_top += kRowHeight;
     return l;
@@ -37,6 +39,7 @@ QLabel *PanelRows::numbers(
 {
     QLabel *l = captionLabel(m_panel, caption, 60, m_top + 8, kBoxLeft - 90);
     box = new QLineEdit(m_panel);
+    makeTextBox(box);
     setTwipsGeometry(box, kBoxLeft, m_top, 540, 270);
     formula = captionLabel(m_panel, design, kBoxLeft + 600, m_top + 8, 4340 - kBoxLeft - 600);
     formula->setToolTip(toolTip);

@@ -3,6 +3,7 @@
 #include "ui/combat/ManeuverPanels.h"
 
 #include "core/combat/Maneuvers.h"
+#include "core/roller/PoolBuild.h"
 #include "core/sheet/SheetFields.h"
 #include "core/text/Numbers.h"
 #include "ui/app/frmMain.h"
@@ -130,7 +131,8 @@ void MeleeManeuver(frmMain &w, const QString &maneuver)
     if (p.setMovement)
         c.Txtt[MeleeMovesBox]->setText(p.movement);
 
-    if (row) {
+    const bool meleeChosen = w.roller.cmbAct->currentText() == kMeleeAttack;
+    if (row && meleeChosen) {
         tickPoolBoxes(w, p.tickBoxes);
         if (p.specialized)
             w.roller.setSpecialized(true);
@@ -138,7 +140,17 @@ void MeleeManeuver(frmMain &w, const QString &maneuver)
 
     c.Txtt[MeleePoolBox]->setText(meleePoolBox(w.roller.Dice->currentText(), M.WoundPenalty));
     c.lblCombat[MeleePoolFormula]->setText(meleePoolFormula(w.roller.Text2->text(), M.AccuracyMod, M.TargetAccMod));
-    M.ActionText = meleeActionText(aimed, maneuver, weapon, M.ActionText);
+    if (meleeChosen)
+        M.ActionText = meleeActionText(aimed, maneuver, weapon, M.ActionText);
+}
+
+void meleeManeuverInForce(frmMain &w)
+{
+    const CombatPart &c = w.combat;
+    if (!c.chkMm[MeleeAimingCheck]->isHidden())
+        MeleeManeuver(w, QStringLiteral("Aim"));
+    else
+        MeleeManeuver(w, chosenManeuver(c.List2));
 }
 
 } // namespace vantry

@@ -1,5 +1,7 @@
 #include "ui/platform/ComboBoxes.h"
 
+#include "ui/platform/TextBoxes.h"
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
@@ -77,6 +79,7 @@ void makeEditable(QComboBox *box, TypingCompletion completion)
     if (box->isEditable())
         return;
     auto *edit = new QLineEdit(box);
+    makeTextBox(edit);
     edit->setPalette(box->palette());
     edit->setCompleter(handOverCompleter());
     box->setLineEdit(edit);

@@ -106,6 +106,10 @@ void RollerPart::pathRoll(const PathTableRow *rows, int rowCount)
     M.HoldEvents = 0;
     chkWP->setChecked(false);
     cmbBP->setCurrentIndex(-1);
+    // "Specialized" and the specialties from the action before do not come along: only the power's
+    // own traits tick the box again (their recount, in LoadThaum).
+    setSpecialized(false);
+    M.PoolSpecs.clear();
 
     bool isRow = false;
     const int row = cmbAct->currentData().toInt(&isRow);

@@ -15,6 +15,7 @@
 #include "ui/platform/GraphicalOption.h"
 #include "ui/platform/KeyCodes.h"
 #include "ui/platform/Services.h"
+#include "ui/platform/TextBoxes.h"
 #include "ui/platform/Twips.h"
 #include "ui/sheet/PointBox.h"
 
@@ -44,6 +45,7 @@ QLabel *label(QWidget *parent, const QString &text, double left, double top, dou
 QLineEdit *textBox(QWidget *parent, double left, double top, double width, double height = 270)
 {
     auto *t = new QLineEdit(parent);
+    makeTextBox(t);
     setTwipsGeometry(t, left, top, width, height);
     return t;
 }

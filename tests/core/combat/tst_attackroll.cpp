@@ -172,6 +172,11 @@ private slots:
                                        << " Dam:(2+1) Diff 6: 6.6.2, 2 + 3 Potence = 5 HLs";
         QTest::newRow("brawl ignores potence")
             << int(AttackKind::Brawl) << "2" << 3 << QList<int> { 8, 9, 6, 6, 2 } << " Dam:(2+1) Diff 6: 6.6.2, 2 HLs";
+        QTest::newRow("more 1s than damage successes")
+            << int(AttackKind::Firearm) << "5" << 0 << QList<int> { 8, 9, 1, 1, 1, 6, 2, 2 }
+            << " Dam:(5+1) Diff 6: 1.1.1.6.2.2, 0 HLs";
+        QTest::newRow("more 1s, potence")
+            << int(AttackKind::Melee) << "2" << 3 << QList<int> { 8, 9, 1, 1, 2 } << " Dam:(2+1) Diff 6: 1.1.2, 0 + 3 Potence = 3 HLs";
         QTest::newRow("no damage") << int(AttackKind::Melee) << "0" << 3 << QList<int> { 8, 9 } << "";
         QTest::newRow("a miss") << int(AttackKind::Melee) << "5" << 3 << QList<int> { 8, 1 } << "";
         QTest::newRow("ones outnumber") << int(AttackKind::Melee) << "5" << 0 << QList<int> { 1, 1 } << "";

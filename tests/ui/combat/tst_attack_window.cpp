@@ -262,6 +262,22 @@ private slots:
         QVERIFY(!t.f.clip->content.isEmpty()); // recorded
     }
 
+    // A hit whose damage dice show more 1s than successes deals no damage, not less than none; the
+    // dice show as rolled.
+    void moreOnesThanDamageSuccesses()
+    {
+        Attack t;
+        t.fire(0);
+        t.dice({ 8, 9, 2, 3, 4, /* damage 6 dice */ 1, 1, 1, 6, 2, 2 });
+        QVERIFY(QTest::qWaitForWindowExposed(t.w));
+        QTest::mouseClick(t.r().ChkRoll, Qt::LeftButton);
+        QCOMPARE(t.results(),
+            QStringLiteral("Firing a  Smith & Wesson M686 (.357M) \n"
+                           "Dicepool (5): {Dexterity3+Firearms2}  Diff 6: 8.9.2.3.4, 2 Success(es)\n"
+                           " Dam:(5+1) Diff 6: 1.1.1.6.2.2, 0 HLs\n"));
+        QCOMPARE(t.die->remaining(), qsizetype(0));
+    }
+
     // "Charmed Existence" is never shown; ticked from code, the first 1 of the shot and of its damage
     // takes nothing away.
     void charmedExistenceIgnoresTheFirstOne()
@@ -431,6 +447,71 @@ private slots:
         chooseMeleeWeapon(*t.w, 0);
         QVERIFY(t.c().Frame15->isHidden());
         QCOMPARE(t.diff(), QStringLiteral("4"));
+    }
+
+    // Every option of the melee panel ends by taking in the maneuver in force again, Slash with a
+    // katana or a thrown knife aimed at the head: the panel's pool box and the attack's description
+    // name the whole attack, and the next roll records it so.
+    void meleeOptionsKeepTheManeuver_data()
+    {
+        QTest::addColumn<bool>("aimed");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<QString>("pool");
+        const QString slash = QStringLiteral("Melee Maneuver: Slash with a  Katana");
+        const QString knife = QStringLiteral("Melee Maneuver: Using a  Knife aiming for ");
+        QTest::newRow("slash, immobile") << false << "immobile" << slash + " at an immobile target" << " 4";
+        QTest::newRow("slash, moving") << false << "moving" << slash + " at a moving target" << " 4";
+        QTest::newRow("slash, immobile taken away") << false << "immobile double-click" << slash << " 4";
+        QTest::newRow("knife, immobile") << true << "immobile" << knife + "the Head/Neck at an immobile target"
+                                         << " 2";
+        QTest::newRow("knife, moving") << true << "moving" << knife + "the Head/Neck at a moving target" << " 2";
+        QTest::newRow("knife, head taken away") << true << "head double-click" << knife + "a specific spot" << " 5";
+        QTest::newRow("knife, random location") << true << "rnd" << knife + "the Head/Neck" << " 2";
+    }
+    void meleeOptionsKeepTheManeuver()
+    {
+        QFETCH(bool, aimed);
+        QFETCH(QString, option);
+        Attack t;
+        setCarriedWeapons(*t.w, {}, { QStringLiteral(" Sword:  Katana"), QStringLiteral(" Thrown:  Knife") });
+        t.choose(QStringLiteral("1  Attack:  Melee"));
+        QVERIFY(QTest::qWaitForWindowExposed(t.w));
+        CombatPart &c = t.c();
+        if (aimed) {
+            chooseMeleeWeapon(*t.w, 1);
+            QTest::mouseClick(c.chkMm[MeleeAimingCheck], Qt::LeftButton);
+            QTest::mouseClick(c.chkMm[MeleeTargetingCheck], Qt::LeftButton);
+            QTest::mouseClick(c.OptBod[3], Qt::LeftButton); // Head/Neck
+        } else {
+            chooseMeleeWeapon(*t.w, 0);
+            const QList<QListWidgetItem *> slash = c.List2->findItems(QStringLiteral("Slash"), Qt::MatchExactly);
+            QCOMPARE(slash.size(), 1);
+            c.List2->scrollToItem(slash.front());
+            QTest::mouseClick(c.List2->viewport(), Qt::LeftButton, {}, c.List2->visualItemRect(slash.front()).center());
+        }
+        const auto doubleClick = [](QAbstractButton *b) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            QTest::mouseDClick(b, Qt::LeftButton);
+            QTest::mouseRelease(b, Qt::LeftButton);
+            QTRY_VERIFY(!b->isChecked());
+        };
+        if (option == QLatin1String("immobile"))
+            QTest::mouseClick(c.Opttarg[MeleeImmobileOption], Qt::LeftButton);
+        else if (option == QLatin1String("moving"))
+            QTest::mouseClick(c.Opttarg[MeleeMovingOption], Qt::LeftButton);
+        else if (option == QLatin1String("immobile double-click"))
+            doubleClick(c.Opttarg[MeleeImmobileOption]);
+        else if (option == QLatin1String("head double-click"))
+            doubleClick(c.OptBod[3]);
+        else
+            QTest::mouseClick(c.Rnd1[MeleePanelSlot], Qt::LeftButton);
+        QTEST(t.box(9), "pool");
+
+        t.die->setFallback(2);
+        QTest::mouseClick(t.r().ChkRoll, Qt::LeftButton);
+        QVERIFY(t.die->rolled() > 0);
+        QTEST(t.results().section(QLatin1Char('\n'), 0, 0), "described");
     }
 
     // Each firearm option as the panel shows it, and what a click on it does to the attack.

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "core/combat/PathEntries.h"
+#include "core/roller/Die.h"
 #include "core/files/SettingsFile.h"
 #include "core/sheet/Traits.h"
 #include "support/TestSupport.h"
@@ -13,11 +14,13 @@
 #include "ui/combat/frmThaum.h"
 #include "ui/platform/Colors.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -124,6 +127,20 @@ struct Windows
         cmbAct()->setCurrentIndex(at);
     }
 };
+
+// A user's choice in a drop-down list: the list dropped down, the entry clicked.
+void pick(QComboBox *list, const QString &entry)
+{
+    const int at = list->findText(entry);
+    QVERIFY2(at >= 0, qPrintable(entry));
+    list->showPopup();
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const QModelIndex index = view->model()->index(at, list->modelColumn());
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    QTRY_COMPARE(list->currentText(), entry);
+}
 
 QStringList blank(int n)
 {
@@ -362,6 +379,67 @@ private slots:
         // A level change rebuilds the list and leaves nothing chosen.
         QTest::keyClick(t.necro->Text1[1], '2');
         QCOMPARE(t.cmbAct()->currentIndex(), -1);
+    }
+
+    // A power chosen after a roll that ticked "Specialized": a willpower power rolls without it
+    // (a 10 adds no die, the record carries no tag); a power of traits ticks it again only for its
+    // own traits' specialties.
+    void aPowerAfterASpecializedRoll_data()
+    {
+        QTest::addColumn<QString>("power");
+        QTest::addColumn<bool>("survivalSpecialty");
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<bool>("specialized");
+        QTest::newRow("willpower") << "Thaum Path-Path0 3: A3" << true << "Willpower Roll(3)" << false;
+        QTest::newRow("traits without a specialty")
+            << "Thaum Path-Blood 2: Blood Rage" << false << "Wits2+Survival1, Spend 1 BP" << false;
+        QTest::newRow("traits with a specialty")
+            << "Thaum Path-Blood 2: Blood Rage" << true << "Wits2+Survival1, Spend 1 BP" << true;
+    }
+    void aPowerAfterASpecializedRoll()
+    {
+        QFETCH(QString, power);
+        QFETCH(bool, specialized);
+        Windows t;
+        auto scripted = std::make_unique<ScriptedDie>();
+        ScriptedDie *die = scripted.get();
+        t.f.program->die = std::move(scripted);
+        SheetPart &s = t.w->sheet;
+        s.Txt[Dexterity]->setText("3");
+        s.Txt[Stealth]->setText("2");
+        s.Txt[Wits]->setText("2");
+        s.Txt[Survival]->setText("1");
+        t.w->M.Specialties[Stealth] = "Shadows";
+        QFETCH(bool, survivalSpecialty);
+        if (survivalSpecialty)
+            t.w->M.Specialties[Survival] = "Tracking";
+        t.w->M.WPLeft = 3;
+        t.w->M.BPLeft = 5;
+        QVERIFY(QTest::qWaitForWindowExposed(t.w));
+        RollerPart &r = t.w->roller;
+        QCheckBox *spec = r.Check1[SpecializedBox];
+
+        pick(t.cmbAct(), "Sneak");
+        QVERIFY(spec->isChecked());
+        for (int v : { 10, 2, 2, 2, 2, 2 })
+            die->push(v);
+        QTest::mouseClick(r.ChkRoll, Qt::LeftButton);
+        QVERIFY2(r.Results->toPlainText().contains("(Specialized)"), qPrintable(r.Results->toPlainText()));
+        QCOMPARE(die->remaining(), qsizetype(0));
+        QVERIFY(spec->isChecked()); // the roll chose Sneak again
+
+        QTest::keyClick(t.thaum->Text1[0], '3');
+        pick(t.cmbAct(), power);
+        QTEST(r.Text2->text(), "formula");
+        QCOMPARE(spec->isChecked(), specialized);
+        // Three dice, and a fourth for the 10 only when specialized.
+        for (int v : { 10, 2, 2, 2 })
+            die->push(v);
+        QTest::mouseClick(r.ChkRoll, Qt::LeftButton);
+        const QString result = r.Results->toPlainText();
+        QVERIFY2(result.contains(power), qPrintable(result));
+        QCOMPARE(result.contains("(Specialized)"), specialized);
+        QCOMPARE(die->remaining(), qsizetype(specialized ? 0 : 1));
     }
 
     void missingFiles()

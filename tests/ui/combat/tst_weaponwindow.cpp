@@ -5,6 +5,8 @@
 #include <QTest>
 
 #include "core/combat/WeaponTables.h"
+#include "core/roller/Die.h"
+#include "core/sheet/Traits.h"
 #include "support/TestSupport.h"
 #include "ui/app/frmMain.h"
 #include "ui/combat/AttackSteps.h"
@@ -24,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
 
@@ -152,6 +155,7 @@ private slots:
     void builtWhenFirstShownWithWhatStartUpGave();
     void aTypedWeaponNameChoosesIt_data();
     void aTypedWeaponNameChoosesIt();
+    void okDuringAFirearmAttackKeepsItsDescription();
 };
 
 void TestWeaponWindow::weaponFilesAtStart()
@@ -690,6 +694,61 @@ void TestWeaponWindow::aTypedWeaponNameChoosesIt()
         QCOMPARE(c().Text3->text().contains(QStringLiteral("Ruger")), chosen == 1);
         QCOMPARE(items(c().list3).contains(QStringLiteral(".223/5.56mm cal.")), chosen == 1);
     }
+}
+
+// "OK" in the weapons window while a firearm attack is chosen chooses the carried melee weapon too;
+// the melee maneuver chosen before does not make its way into the firearm attack: the roll records
+// the firearm's description and pool alone.
+void TestWeaponWindow::okDuringAFirearmAttackKeepsItsDescription()
+{
+    using namespace vantry::trait;
+    startWith();
+    auto die = std::make_unique<ScriptedDie>();
+    die->setFallback(2);
+    f->program->die = std::move(die);
+    w().sheet.Txt[Dexterity]->setText(QStringLiteral("3"));
+    w().sheet.Txt[Firearms]->setText(QStringLiteral("2"));
+    w().sheet.Txt[Melee]->setText(QStringLiteral("1"));
+    QVERIFY(QTest::qWaitForWindowExposed(&w()));
+    const auto weaponsThenOk = [this](const std::function<void()> &marks) {
+        QTimer::singleShot(0, &weap(), [this, marks] {
+            marks();
+            QTest::mouseClick(weap().cmdWeap, Qt::LeftButton);
+        });
+        QTest::mouseClick(cmdWW(w()), Qt::LeftButton);
+        QVERIFY(!weap().isVisible());
+    };
+    weaponsThenOk([this] {
+        click(0, findRow(grid(0), " Semi-Auto:  Glock 17L (9mm)"), 0);
+        click(1, findRow(grid(1), " Blunt:  Club"), 0);
+    });
+    QCOMPARE(items(c().cmbW), QStringList({ " Semi-Auto:  Glock 17L (9mm)" }));
+    QCOMPARE(items(c().cmbM), QStringList({ " Blunt:  Club" }));
+
+    // The melee attack with the Bash maneuver, then the firearm attack ("1" runs through them).
+    QComboBox *actions = w().roller.cmbAct;
+    QTest::keyClick(actions, '1');
+    QTest::keyClick(actions, '1');
+    QCOMPARE(actions->currentText(), QStringLiteral("1  Attack:  Melee"));
+    QListWidget *maneuvers = c().List2;
+    const QList<QListWidgetItem *> bash = maneuvers->findItems(QStringLiteral("Bash"), Qt::MatchExactly);
+    QCOMPARE(bash.size(), 1);
+    maneuvers->scrollToItem(bash.front());
+    QTest::mouseClick(maneuvers->viewport(), Qt::LeftButton, {}, maneuvers->visualItemRect(bash.front()).center());
+    QVERIFY(w().M.ActionText.startsWith(QStringLiteral("Melee Maneuver: Bash with a  Club")));
+    QTest::keyClick(actions, '1');
+    QTest::keyClick(actions, '1');
+    QCOMPARE(actions->currentText(), QStringLiteral("1  Attack:   Firearms"));
+
+    weaponsThenOk([] { });
+    QCOMPARE(c().cmbM->currentIndex(), 0);
+    QTest::mouseClick(w().roller.ChkRoll, Qt::LeftButton);
+    const QString firearm = QStringLiteral("Firing a  Glock 17L (9mm) ");
+    QCOMPARE(w().roller.Results->toPlainText().section(QLatin1Char('\n'), 0, 1),
+        firearm + QStringLiteral("\nDicepool (6): {Dexterity3+Firearms2}  Diff 6: , 0 Botched!"));
+    const QByteArray history = fileBytes(QDir(f->programFolder()).filePath(QStringLiteral("RollHist.txt")));
+    QVERIFY2(history.contains(firearm.toLatin1() + "\r\nDicepool (6): {Dexterity3+Firearms2}"), history.constData());
+    QVERIFY(!history.contains("Melee Maneuver"));
 }
 
 QTEST_MAIN(TestWeaponWindow)

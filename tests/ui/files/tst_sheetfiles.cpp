@@ -805,6 +805,153 @@ private slots:
         QCOMPARE(fileBytes(p), expected);
     }
 
+    // Text that the program puts into a box leaves nothing there to undo: after File > New, an open
+    // over another sheet or an import that leaves the box empty, Ctrl+Z in the box brings nothing of
+    // the former character back (not even what the user had typed into it), and the next save
+    // writes none of it. What the user types afterwards still undoes.
+    void emptiedBoxesUndoNothing_data()
+    {
+        QTest::addColumn<QString>("how"); // "new" (File > New), "open" or "import"
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("former");
+        const QList<std::pair<const char *, const char *>> boxes = { { "name", "anne marie" },
+            { "discipline", "Thaumaturgy" }, { "merit", "Dark Secret (-1)" }, { "path name", "Humanity" },
+            { "notes", "Line one" }, { "firearm list", "M16" } };
+        for (const auto &[box, former] : boxes) {
+            QTest::addRow("new, %s", box) << "new" << box << former;
+            QTest::addRow("open, %s", box) << "open" << box << former;
+        }
+        // The import fills the name, the disciplines and the merits again.
+        QTest::addRow("import, path name") << "import" << "path name" << "Humanity";
+        QTest::addRow("import, notes") << "import" << "notes" << "Line one";
+        QTest::addRow("import, firearm list") << "import" << "firearm list" << "M16";
+    }
+    void emptiedBoxesUndoNothing()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, box);
+        QFETCH(QString, former);
+        Window t;
+        frmMain &w = *t.w;
+        SheetPart &s = w.sheet;
+        t.open(t.put(QStringLiteral("anne.chr"), golden()));
+
+        int page = DemographicsPage;
+        QWidget *edit = s.TxtC[CharacterNameField];
+        if (box == QLatin1String("discipline")) {
+            page = DisciplinesPage;
+            edit = s.TxtS[2];
+        } else if (box == QLatin1String("path name")) {
+            page = DisciplinesPage;
+            edit = s.TxtC[PathNameField];
+        } else if (box == QLatin1String("merit")) {
+            page = MeritsFlawsPage;
+            edit = s.TxtMF[1];
+        } else if (box == QLatin1String("notes")) {
+            page = NotesPage;
+            edit = s.TxtHst;
+        } else if (box == QLatin1String("firearm list")) {
+            edit = w.combat.cmbW->lineEdit();
+        }
+        const auto text = [edit] {
+            if (auto *notes = qobject_cast<QPlainTextEdit *>(edit))
+                return notes->toPlainText();
+            return static_cast<QLineEdit *>(edit)->text();
+        };
+        const auto showAndFocus = [&] {
+            QTest::mouseClick(s.optA[size_t(page)], Qt::LeftButton);
+            edit->setFocus(Qt::MouseFocusReason);
+        };
+        const auto undo = [edit] { QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier); };
+
+        showAndFocus();
+        QVERIFY2(text().contains(former), qPrintable(text()));
+        QTest::keyClicks(edit, QStringLiteral("typed"));
+
+        if (how == QLatin1String("open")) {
+            // The second sheet has no name, no clan, two disciplines, one merit, no path name, no
+            // notes, no firearm.
+            QList<QByteArray> lines = golden().split('\n');
+            lines[1] = lines[2] = lines[93] = "\"\"\r";
+            QByteArray other = lines.join('\n');
+            const QList<std::pair<const char *, const char *>> changes = { { "\"C-Humanity\"", "\"C-\"" },
+                { "\"D1-Thaumaturgy\"\r\n\"D2-3\"\r\n", "" }, { "\"M1-Dark Secret (-1)\"\r\n", "" },
+                { "\"F- Pistols:  Glock 17\"\r\n", "" }, { "\"F- Rifles:  M16\"\r\n", "" } };
+            for (const auto &[from, to] : changes) {
+                QVERIFY(other.contains(from));
+                other.replace(from, to);
+            }
+            t.open(t.put(QStringLiteral("other.chr"), other));
+            QVERIFY(!w.M.SheetPath.isEmpty());
+        } else if (how == QLatin1String("import")) {
+            const QByteArray generated = fileBytes(QStringLiteral(VANTRY_TEST_DATA "/vtmchar_sheet.txt"));
+            t.f.dialog->choose(t.put(QStringLiteral("generated.txt"), generated));
+            w.files.mnuImport->trigger();
+            QVERIFY(!s.TxtC[CharacterNameField]->text().isEmpty());
+        } else {
+            QVERIFY(activate(&w));
+            pressKeys(&w, w.files.mnuBlank->shortcut());
+        }
+        QCOMPARE(text(), QString());
+
+        showAndFocus();
+        undo();
+        undo();
+        QCOMPARE(text(), QString());
+        QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(text(), QString());
+        const QString saved = t.path(QStringLiteral("saved.chr"));
+        t.f.dialog->choose(saved);
+        w.files.mnuSaveA->trigger();
+        const QByteArray bytes = fileBytes(saved);
+        QVERIFY(!bytes.isEmpty());
+        QVERIFY(!bytes.contains(former.toLatin1()));
+        QVERIFY(!bytes.contains("typed"));
+
+        // The user's own typing undoes as before.
+        showAndFocus();
+        QTest::keyClicks(edit, QStringLiteral("Zed"));
+        QCOMPARE(text(), QStringLiteral("Zed"));
+        undo();
+        QCOMPARE(text(), QString());
+    }
+
+    // A value longer than 32,767 characters (the usual limit of a line box) stands whole in its box
+    // and is saved whole again.
+    void longValuesStayWhole()
+    {
+        Window t;
+        frmMain &w = *t.w;
+        const auto longText = [](const char *start) {
+            QByteArray text = start;
+            while (text.size() < 40000)
+                text += " and on " + QByteArray::number(text.size());
+            return text;
+        };
+        const QByteArray name = longText("anne"), conceptText = longText("Ex-cop"), path = longText("Humanity"),
+                         merit = longText("Acute Sense");
+        QByteArray bytes = golden();
+        for (const auto &[from, to] : { std::pair { QByteArray("\"anne marie\""), "\"" + name + '"' },
+                 std::pair { QByteArray("\"Ex-\"cop\"\""), "\"" + conceptText + '"' },
+                 std::pair { QByteArray("\"C-Humanity\""), "\"C-" + path + '"' },
+                 std::pair { QByteArray("\"M1-Acute Sense (1)\""), "\"M1-" + merit + '"' } }) {
+            QVERIFY(bytes.contains(from));
+            bytes.replace(from, to);
+        }
+        const QString p = t.put(QStringLiteral("long.chr"), bytes);
+        t.open(p);
+        QVERIFY(!w.M.SheetPath.isEmpty());
+        SheetPart &s = w.sheet;
+        QCOMPARE(s.TxtC[CharacterNameField]->text(), QLatin1Char(' ') + QString::fromLatin1(name));
+        QCOMPARE(s.TxtC[ConceptField]->text(), QLatin1Char(' ') + QString::fromLatin1(conceptText));
+        QCOMPARE(s.TxtC[PathNameField]->text(), QString::fromLatin1(path));
+        QCOMPARE(s.TxtMF[0]->text(), QString::fromLatin1(merit));
+
+        w.files.mnuSave->trigger();
+        bytes.replace("\"IM-/home/anne/pic.jpg\"", "\"IM-\"");
+        QCOMPARE(fileBytes(p), bytes);
+    }
+
     // A character named in letters the code page lacks, in a folder so named: Save As keeps every
     // letter, the line that fits the page stays in it, and the recent entry survives a restart.
     void lettersOutsideTheCodePage()
