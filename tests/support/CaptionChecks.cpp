@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QHash>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOption>
@@ -407,6 +409,29 @@ InkOnGround inkOnGround(const QColor &ink, const QImage &behind, double need)
     return g;
 }
 
+// The best contrast between the commonest colour of the middle of a picture (the face) and any
+// other colour there (the mark drawn on it).
+double markContrast(const QImage &image)
+{
+    const QRect middle
+        = image.rect().adjusted(image.width() / 4, image.height() / 4, -image.width() / 4, -image.height() / 4);
+    QHash<QRgb, int> counts;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb face = 0;
+    int most = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            face = it.key();
+        }
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrastRatio(QColor(face), QColor(it.key())));
+    return best;
+}
+
 } // namespace
 
 double contrastRatio(const QColor &a, const QColor &b)
@@ -481,6 +506,35 @@ QStringList captionsHardToRead(QWidget *window)
     }
     // The menu bar's titles and the entries of its menus.
     checkMenus(window, faults);
+    // The arrows of the scroll bars: a mark on the button face, 3:1 as the guidelines ask of
+    // what a user must see to use a control.
+    for (QScrollBar *bar : window->findChildren<QScrollBar *>()) {
+        if (!shows(bar, window) || !bar->isEnabled())
+            continue;
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        if (bar->orientation() == Qt::Horizontal)
+            option.state |= QStyle::State_Horizontal;
+        for (QStyle::SubControl arrow : { QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine }) {
+            const QRect button = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
+            if (button.width() < 4 || button.height() < 4)
+                continue;
+            const double ratio = markContrast(bar->grab(button).toImage());
+            if (ratio < 3.0)
+                faults << QStringLiteral("%1 scroll bar %2: its arrow stands out %3:1 from the face")
+                              .arg(nameOf(bar->parentWidget() && bar->parentWidget()->parentWidget()
+                                              ? bar->parentWidget()->parentWidget()
+                                              : bar),
+                                   arrow == QStyle::SC_ScrollBarSubLine ? QStringLiteral("up/left") : QStringLiteral("down/right"))
+                              .arg(ratio, 0, 'f', 2);
+        }
+    }
     // The entry boxes and lists: their text on their own background.
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!shows(w, window) || !w->isEnabled())

@@ -17,7 +17,8 @@ QStringList captionsThatDoNotFit(QWidget *window);
 
 // Captions whose text colour has less contrast with the pixels behind it than 4.5:1 (3:1 for bold
 // text of 14 px and more), and grid headings and cells, entry boxes and lists whose text and
-// background colours have less. Disabled controls are left out, as the guidelines leave them.
+// background colours have less, and scroll bar arrows that stand out less than 3:1 from their
+// buttons. Disabled controls are left out, as the guidelines leave them.
 QStringList captionsHardToRead(QWidget *window);
 
 // The contrast ratio of two colours (1 to 21).

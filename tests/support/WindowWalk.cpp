@@ -113,7 +113,19 @@ void installShippedFiles(ProgramFixture &f, const QString &assetsFolder, bool wi
 
 void walkWindows(ProgramFixture &f, const QString &sheet, const WindowVisit &visit)
 {
-    f.start({ sheet });
+    // The main window as a start without a sheet shows it, before anything is picked or reset:
+    // what every control has from its build and the settings alone, on each page.
+    f.start();
+    {
+        frmMain &started = f.program->main();
+        visit(QStringLiteral("main as started"), &started);
+        for (int page = 1; page < int(started.sheet.optA.size()); ++page) {
+            started.sheet.optAGroup.select(page);
+            visit(QStringLiteral("main as started: page %1").arg(page), &started);
+        }
+    }
+    // The same program folder, started again (nothing of that run written) with the sheet open.
+    f.restart({ sheet });
     Program &P = *f.program;
     frmMain &w = P.main();
 

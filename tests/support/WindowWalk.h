@@ -20,7 +20,8 @@ using WindowVisit = std::function<void(const QString &where, QWidget *window)>;
 // fixture's program folder; `withSettings` false leaves the settings file out (the defaults).
 void installShippedFiles(ProgramFixture &f, const QString &assetsFolder, bool withSettings);
 
-// Starts the program with the sheet file `sheet` open, then visits every window.
+// Starts the program without a sheet and visits the main window on each page as it came up;
+// then starts it again with the sheet file `sheet` open and visits every window.
 void walkWindows(ProgramFixture &f, const QString &sheet, const WindowVisit &visit);
 
 } // namespace vantry::test

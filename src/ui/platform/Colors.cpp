@@ -1,6 +1,7 @@
 #include "ui/platform/Colors.h"
 
 #include <QApplication>
+#include <QScrollBar>
 
 namespace vantry {
 
@@ -25,6 +26,28 @@ QPalette::ColorRole systemRole(quint32 index, QPalette::ColorGroup *group)
     case 0x10: return QPalette::Dark;
     case 0x15: return QPalette::Shadow;
     default: return QPalette::Window;
+    }
+}
+
+// The scroll bars of a box given colours of its own keep the grey buttons and black arrows of every
+// scroll bar: each role set on the bar itself, so the box's colours no longer reach it.
+void keepScrollBarsPlain(QWidget *w)
+{
+    const QPalette plain = QApplication::palette("QScrollBar");
+    for (QScrollBar *bar : w->findChildren<QScrollBar *>()) {
+        if (bar->property("plainScrollBar").toBool())
+            continue;
+        QPalette own;
+        for (int g = 0; g < QPalette::NColorGroups; ++g)
+            for (int r = 0; r < QPalette::NColorRoles; ++r) {
+                const auto group = QPalette::ColorGroup(g);
+                const auto role = QPalette::ColorRole(r);
+                if (role == QPalette::NoRole)
+                    continue;
+                own.setBrush(group, role, plain.brush(group, role));
+            }
+        bar->setPalette(own);
+        bar->setProperty("plainScrollBar", true);
     }
 }
 
@@ -71,6 +94,13 @@ void applyDesignPalette()
     }
     QApplication::setPalette(menus, "QMenuBar");
     QApplication::setPalette(menus, "QMenu");
+
+    // Scroll bars are grey buttons: their arrows take the black of button captions, not the light
+    // text of the window or of the box they scroll.
+    QPalette bars = p;
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        bars.setColor(g, QPalette::WindowText, Qt::black);
+    QApplication::setPalette(bars, "QScrollBar");
 }
 
 QColor vbColor(qint32 value)
@@ -102,6 +132,7 @@ void setForeColor(QWidget *w, qint32 value)
     p.setColor(QPalette::ButtonText, c);
     w->setPalette(p);
     w->setProperty("vbForeColor", value);
+    keepScrollBarsPlain(w);
 }
 
 void setBackColor(QWidget *w, qint32 value)
@@ -114,6 +145,7 @@ void setBackColor(QWidget *w, qint32 value)
     w->setPalette(p);
     w->setAutoFillBackground(true);
     w->setProperty("vbBackColor", value);
+    keepScrollBarsPlain(w);
 }
 
 qint32 foreColor(const QWidget *w)

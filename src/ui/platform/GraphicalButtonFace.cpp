@@ -32,8 +32,13 @@ void paintGraphicalButton(QAbstractButton *button, const GraphicalFace &face, co
     p.setFont(button->font());
     const QRect textRect = r.adjusted(2, 0, -2, 0);
     const int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
+    // The normal picture is the window's own background, so a caption on it is text on the window
+    // (the window text colour); on a plain or pressed face it is the button text. A caption given a
+    // colour of its own has it in both roles.
+    const QPalette::ColorRole caption
+        = !pressedFace && !normal.isNull() ? QPalette::WindowText : QPalette::ButtonText;
     if (button->isEnabled()) {
-        p.setPen(pal.color(face.caption));
+        p.setPen(pal.color(caption));
         p.drawText(textRect, flags, button->text());
     } else {
         // A button that cannot be used shows an etched grey caption, whatever its caption colour.
@@ -44,7 +49,7 @@ void paintGraphicalButton(QAbstractButton *button, const GraphicalFace &face, co
     }
     if (button->hasFocus()) {
         // The keyboard focus: a dotted frame inside the edge, in the caption's colour.
-        QPen dots(pal.color(face.caption), 1, Qt::DotLine);
+        QPen dots(pal.color(caption), 1, Qt::DotLine);
         p.setPen(dots);
         p.setBrush(Qt::NoBrush);
         p.drawRect(r.adjusted(3, 3, -4, -4));

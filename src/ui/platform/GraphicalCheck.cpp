@@ -18,7 +18,7 @@ void GraphicalCheck::paintEvent(QPaintEvent *)
     // A greyed box is pushed in but shows its normal face, dithered, so its caption (the text
     // colour) stays readable; the pressed picture is for a ticked box, whose caption is white.
     const bool greyed = checkState() == Qt::PartiallyChecked && !isDown();
-    paintGraphicalButton(this, {isChecked() || isDown(), greyed, QPalette::ButtonText}, m_normal, m_pressed);
+    paintGraphicalButton(this, {isChecked() || isDown(), greyed}, m_normal, m_pressed);
 }
 
 namespace {

@@ -13,7 +13,7 @@ void GraphicalOption::setPictures(const QPixmap &normal, const QPixmap &pressed)
 
 void GraphicalOption::paintEvent(QPaintEvent *)
 {
-    paintGraphicalButton(this, {isChecked() || isDown(), false, QPalette::ButtonText}, m_normal, m_pressed);
+    paintGraphicalButton(this, {isChecked() || isDown(), false}, m_normal, m_pressed);
 }
 
 } // namespace vantry

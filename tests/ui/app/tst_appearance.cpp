@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,6 +80,35 @@ QAction *action(QMenu *menu, const QString &text)
 }
 
 constexpr qint32 kText = 0x112233, kHigh = 0x000080, kInput = 0xE0F0FF;
+
+// The colour a button's caption is drawn in: of the pixels of its middle, the one farthest from
+// the face (the commonest colour there).
+QColor drawnCaption(QWidget *button)
+{
+    const QImage image = button->grab().toImage();
+    const QRect middle = image.rect().adjusted(3, 3, -3, -3);
+    QHash<QRgb, int> counts;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            ++counts[image.pixel(x, y)];
+    QRgb face = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(face))
+            face = it.key();
+    auto distance = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    };
+    QRgb ink = face;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (distance(it.key(), face) > distance(ink, face))
+            ink = it.key();
+    return QColor(ink);
+}
+
+bool near(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <= 24;
+}
 
 } // namespace
 
@@ -367,6 +397,39 @@ private slots:
         weap.unmarkAll();
         action(w.mnuOptions, QStringLiteral("Highlight Color"))->trigger();
         QVERIFY(weap.isMarked(0, 1));
+    }
+
+    // Without a settings file the health levels on the dark background picture show their
+    // captions in the design's text colour, as the page selectors beside them do; a level clicked
+    // turns white, and Reset gives them all the text colour again.
+    void healthCaptionsWithoutSettingsShowTheTextColour()
+    {
+        ProgramFixture f;
+        f.writeProgramFile(QStringLiteral("background.jpg"), picture(40, 30, "JPG", QColor(0x20, 0x20, 0x20)));
+        f.start();
+        frmMain &w = f.program->main();
+        const QColor text = vbColor(qint32(0x80000008u)), white(Qt::white);
+        auto captions = [&](int picked) {
+            QStringList wrong;
+            for (int i = 0; i < int(w.roller.optHealth.size()); ++i) {
+                const QColor drawn = drawnCaption(w.roller.optHealth[size_t(i)]);
+                if (!near(drawn, i == picked ? white : text))
+                    wrong << QStringLiteral("%1: %2").arg(w.roller.optHealth[size_t(i)]->text(), drawn.name());
+            }
+            return wrong.join(QLatin1String(", "));
+        };
+        QCOMPARE(captions(-1), QString());
+        QVERIFY(near(drawnCaption(w.sheet.optA[AttributesPage]), text));
+
+        QRadioButton *hurt = w.roller.optHealth[1];
+        QTest::mouseClick(hurt, Qt::LeftButton, {}, hurt->rect().center());
+        QVERIFY(hurt->isChecked());
+        QCOMPARE(captions(1), QString());
+
+        QPushButton *reset = w.roller.Command4;
+        QTest::mouseClick(reset, Qt::LeftButton, {}, reset->rect().center());
+        QVERIFY(!hurt->isChecked());
+        QCOMPARE(captions(-1), QString());
     }
 
     void menuColoursWithoutSettingsAreTheDesigns()
