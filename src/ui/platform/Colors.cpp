@@ -1,6 +1,10 @@
 #include "ui/platform/Colors.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QScrollBar>
 
 namespace vantry {
@@ -29,27 +33,39 @@ QPalette::ColorRole systemRole(quint32 index, QPalette::ColorGroup *group)
     }
 }
 
-// The scroll bars of a box given colours of its own keep the grey buttons and black arrows of every
-// scroll bar: each role set on the bar itself, so the box's colours no longer reach it.
-void keepScrollBarsPlain(QWidget *w)
+// The palettes of the widgets that do not take the window's: menu bars and menus, and scroll bars.
+QPalette &menuPalette()
 {
-    const QPalette plain = QApplication::palette("QScrollBar");
-    for (QScrollBar *bar : w->findChildren<QScrollBar *>()) {
-        if (bar->property("plainScrollBar").toBool())
-            continue;
-        QPalette own;
-        for (int g = 0; g < QPalette::NColorGroups; ++g)
-            for (int r = 0; r < QPalette::NColorRoles; ++r) {
-                const auto group = QPalette::ColorGroup(g);
-                const auto role = QPalette::ColorRole(r);
-                if (role == QPalette::NoRole)
-                    continue;
-                own.setBrush(group, role, plain.brush(group, role));
-            }
-        bar->setPalette(own);
-        bar->setProperty("plainScrollBar", true);
-    }
+    static QPalette palette;
+    return palette;
 }
+
+QPalette &scrollBarPalette()
+{
+    static QPalette palette;
+    return palette;
+}
+
+// Each menu bar, menu and scroll bar takes its palette as it is polished, before it is first shown.
+// (A palette given per class to the application would do the same, but then every widget made or
+// given a colour looks its class up among them, and the sheet's pages hold hundreds.)
+class OwnPalettes : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Polish)
+            return false;
+        if (qobject_cast<QMenuBar *>(watched) || qobject_cast<QMenu *>(watched))
+            static_cast<QWidget *>(watched)->setPalette(menuPalette());
+        else if (auto *bar = qobject_cast<QScrollBar *>(watched))
+            bar->setPalette(scrollBarPalette());
+        return false;
+    }
+};
 
 } // namespace
 
@@ -85,22 +101,37 @@ void applyDesignPalette()
 
     // Menu bars draw their titles in the button text colour over the window's own background (the
     // dark picture or black), and menus their entries over the window colour: both take the light
-    // text of labels, so that no title is black on black.
-    QPalette menus = p;
+    // text of labels, so that no title is black on black. Only these roles are their own: the rest
+    // comes from the window, as for any control.
+    QPalette menus;
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         menus.setColor(g, QPalette::ButtonText, text);
         menus.setColor(g, QPalette::WindowText, text);
         menus.setColor(g, QPalette::Text, text);
     }
-    QApplication::setPalette(menus, "QMenuBar");
-    QApplication::setPalette(menus, "QMenu");
+    menuPalette() = menus;
 
     // Scroll bars are grey buttons: their arrows take the black of button captions, not the light
-    // text of the window or of the box they scroll.
+    // text of the window or of the box they scroll. Every role is the bar's own, so the colours
+    // given to the box it scrolls never reach it.
     QPalette bars = p;
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
         bars.setColor(g, QPalette::WindowText, Qt::black);
-    QApplication::setPalette(bars, "QScrollBar");
+    QPalette own;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            if (role != QPalette::NoRole)
+                own.setBrush(group, role, bars.brush(group, role));
+        }
+    scrollBarPalette() = own;
+
+    static QPointer<OwnPalettes> polisher;
+    if (!polisher) {
+        polisher = new OwnPalettes(qApp);
+        qApp->installEventFilter(polisher);
+    }
 }
 
 QColor vbColor(qint32 value)
@@ -132,7 +163,6 @@ void setForeColor(QWidget *w, qint32 value)
     p.setColor(QPalette::ButtonText, c);
     w->setPalette(p);
     w->setProperty("vbForeColor", value);
-    keepScrollBarsPlain(w);
 }
 
 void setBackColor(QWidget *w, qint32 value)
@@ -145,7 +175,6 @@ void setBackColor(QWidget *w, qint32 value)
     w->setPalette(p);
     w->setAutoFillBackground(true);
     w->setProperty("vbBackColor", value);
-    keepScrollBarsPlain(w);
 }
 
 qint32 foreColor(const QWidget *w)
