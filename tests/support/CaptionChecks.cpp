@@ -1,4 +1,5 @@
 #include "support/CaptionChecks.h"
+#include "support/CaptionContrast.h"
 
 #include "ui/platform/GraphicalCheck.h"
 #include "ui/platform/GraphicalOption.h"
@@ -283,21 +284,29 @@ int distance(const QColor &a, const QColor &b)
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
 }
 
+// Of the pixels that a text changes, the colour of the one it changes most (*most: by how much,
+// -1 for an empty picture).
+QColor strongestChange(const QImage &drawn, const QImage &behind, int *most)
+{
+    QColor strongest;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor a = drawn.pixelColor(x, y), b = behind.pixelColor(x, y);
+            if (distance(a, b) > *most) {
+                *most = distance(a, b);
+                strongest = a;
+            }
+        }
+    return strongest;
+}
+
 // The colour the caption is drawn in: of the control's text colours, the one nearest to the pixel
 // that the text changes most, so a control that draws its caption in another role than the one
 // expected is judged by what shows.
 QColor inkOf(const Caption &c, const QImage &drawn, const QImage &behind)
 {
-    QColor strongest;
     int most = -1;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) {
-            const QColor a = drawn.pixelColor(x, y), b = behind.pixelColor(x, y);
-            if (distance(a, b) > most) {
-                most = distance(a, b);
-                strongest = a;
-            }
-        }
+    const QColor strongest = strongestChange(drawn, behind, &most);
     if (most <= 0)
         return c.ink;
     const QPalette &pal = c.widget->palette();
@@ -330,16 +339,8 @@ QString menuTextFault(QWidget *drawnOn, const QRect &area, QAction *action, cons
     action->setText(QString());
     const QImage behind = drawnOn->grab(area).toImage();
     action->setText(text);
-    QColor strongest;
     int most = -1;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x) {
-            const QColor a = drawn.pixelColor(x, y), b = behind.pixelColor(x, y);
-            if (distance(a, b) > most) {
-                most = distance(a, b);
-                strongest = a;
-            }
-        }
+    const QColor strongest = strongestChange(drawn, behind, &most);
     if (most <= 0)
         return QStringLiteral("%1 '%2': the text does not show").arg(where, withoutMnemonics(text));
     const QPalette &pal = drawnOn->palette();
@@ -409,28 +410,6 @@ InkOnGround inkOnGround(const QColor &ink, const QImage &behind, double need)
     return g;
 }
 
-// The best contrast between the commonest colour of the middle of a picture (the face) and any
-// other colour there (the mark drawn on it).
-double markContrast(const QImage &image)
-{
-    const QRect middle
-        = image.rect().adjusted(image.width() / 4, image.height() / 4, -image.width() / 4, -image.height() / 4);
-    QHash<QRgb, int> counts;
-    for (int y = middle.top(); y <= middle.bottom(); ++y)
-        for (int x = middle.left(); x <= middle.right(); ++x)
-            ++counts[image.pixel(x, y)];
-    QRgb face = 0;
-    int most = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > most) {
-            most = it.value();
-            face = it.key();
-        }
-    double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = std::max(best, contrastRatio(QColor(face), QColor(it.key())));
-    return best;
-}
 
 } // namespace
 
@@ -525,7 +504,7 @@ QStringList captionsHardToRead(QWidget *window)
             const QRect button = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, arrow, bar);
             if (button.width() < 4 || button.height() < 4)
                 continue;
-            const double ratio = markContrast(bar->grab(button).toImage());
+            const double ratio = imageContrast(bar->grab(button).toImage());
             if (ratio < 3.0)
                 faults << QStringLiteral("%1 scroll bar %2: its arrow stands out %3:1 from the face")
                               .arg(nameOf(bar->parentWidget() && bar->parentWidget()->parentWidget()

@@ -24,7 +24,11 @@ double luminance(QRgb c)
 
 double captionContrast(QWidget *control)
 {
-    const QImage image = control->grab().toImage();
+    return imageContrast(control->grab().toImage());
+}
+
+double imageContrast(const QImage &image)
+{
     const QRect middle
         = image.rect().adjusted(image.width() / 4, image.height() / 4, -image.width() / 4, -image.height() / 4);
     QHash<QRgb, int> counts;

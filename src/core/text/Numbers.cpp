@@ -1,5 +1,7 @@
 #include "core/text/Numbers.h"
 
+#include "core/text/TextRules.h"
+
 #include <cmath>
 #include <limits>
 
@@ -155,12 +157,7 @@ QString printNumber(double v)
 
 bool isNumberText(QStringView text)
 {
-    qsizetype b = 0, e = text.size();
-    while (b < e && text[b] == u' ')
-        ++b;
-    while (e > b && text[e - 1] == u' ')
-        --e;
-    const QStringView t = text.mid(b, e - b);
+    const QStringView t = blankTrimmed(text);
     const qsizetype n = t.size();
     auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     qsizetype i = 0;

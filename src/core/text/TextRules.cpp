@@ -137,14 +137,19 @@ QString trimLeftBlanks(QStringView text)
     return text.mid(b).toString();
 }
 
-QString trimBlanks(QStringView text)
+QStringView blankTrimmed(QStringView text)
 {
     qsizetype b = 0, e = text.size();
     while (b < e && text[b] == u' ')
         ++b;
     while (e > b && text[e - 1] == u' ')
         --e;
-    return text.mid(b, e - b).toString();
+    return text.mid(b, e - b);
+}
+
+QString trimBlanks(QStringView text)
+{
+    return blankTrimmed(text).toString();
 }
 
 qsizetype inStr(QStringView text, QStringView needle)

@@ -12,6 +12,7 @@ namespace vantry {
 
 // Removes blanks (U+0020) at both ends and nothing else: tabs and line breaks stay.
 QString trimBlanks(QStringView text);
+QStringView blankTrimmed(QStringView text); // the same, as a view into text
 QString trimLeftBlanks(QStringView text);
 
 // The design's substring test: 1-based position of needle in text, 0 when absent. An empty needle
