@@ -417,21 +417,21 @@ private slots:
         t.w->M.BPLeft = 5;
         QVERIFY(QTest::qWaitForWindowExposed(t.w));
         RollerPart &r = t.w->roller;
-        QCheckBox *spec = r.Check1[SpecializedBox];
+        QCheckBox *specializedBox = r.Check1[SpecializedBox];
 
         pick(t.cmbAct(), "Sneak");
-        QVERIFY(spec->isChecked());
+        QVERIFY(specializedBox->isChecked());
         for (int v : { 10, 2, 2, 2, 2, 2 })
             die->push(v);
         QTest::mouseClick(r.ChkRoll, Qt::LeftButton);
         QVERIFY2(r.Results->toPlainText().contains("(Specialized)"), qPrintable(r.Results->toPlainText()));
         QCOMPARE(die->remaining(), qsizetype(0));
-        QVERIFY(spec->isChecked()); // the roll chose Sneak again
+        QVERIFY(specializedBox->isChecked()); // the roll chose Sneak again
 
         QTest::keyClick(t.thaum->Text1[0], '3');
         pick(t.cmbAct(), power);
         QTEST(r.Text2->text(), "formula");
-        QCOMPARE(spec->isChecked(), specialized);
+        QCOMPARE(specializedBox->isChecked(), specialized);
         // Three dice, and a fourth for the 10 only when specialized.
         for (int v : { 10, 2, 2, 2 })
             die->push(v);
