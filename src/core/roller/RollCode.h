@@ -41,9 +41,9 @@ struct RollCodeInput
 // digits (none before a sheet is opened) is written as 14 zeros, so the record never shifts.
 QString rollCodeRecord(qint16 rollNumber, const QDateTime &when, const RollCodeInput &input);
 
-// The whole code, "R-ADO" ... "00XX" CR LF. Each field is its text as code page bytes, two
-// upper-case hexadecimal digits each ("Ann" is "416E6E"); a character of code 0 is written as "?"
-// (3F), since its pair would end the field. In the result field a CR is written as 7C and the
+// The whole code, "R-ADO" ... "00XX" CR LF. Each field is its text as the files' bytes (toFileText),
+// two upper-case hexadecimal digits each ("Ann" is "416E6E"); a byte 0 is written as "?" (3F), since
+// its pair would end the field. In the result field a CR is written as 7C and the
 // character after it (the LF of the line break) is left out.
 QString rollCode(qint16 rollNumber, const QDateTime &when, const RollCodeInput &input, QStringView result);
 

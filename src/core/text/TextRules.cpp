@@ -11,16 +11,19 @@ constexpr char16_t kHighControls[32] = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
+// The character of one byte of the code page.
+QChar codePageChar(uchar b)
+{
+    if (b >= 0x80 && b <= 0x9F && kHighControls[b - 0x80] != 0)
+        return QChar(kHighControls[b - 0x80]);
+    return QChar(char16_t(b));
+}
+
 // A line without line breaks in the code page, appended to out.
 void appendCodePageLine(QString &out, QByteArrayView line)
 {
-    for (char ch : line) {
-        const uchar b = uchar(ch);
-        char16_t u = b;
-        if (b >= 0x80 && b <= 0x9F && kHighControls[b - 0x80] != 0)
-            u = kHighControls[b - 0x80];
-        out.append(QChar(u));
-    }
+    for (char ch : line)
+        out.append(codePageChar(uchar(ch)));
 }
 
 // Reads line as UTF-8 when it is well-formed UTF-8 (shortest forms only, no surrogate halves,
@@ -206,13 +209,8 @@ QString fromCodePage(const QByteArray &bytes)
 {
     QString out;
     out.resize(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const uchar b = uchar(bytes[i]);
-        char16_t u = b;
-        if (b >= 0x80 && b <= 0x9F && kHighControls[b - 0x80] != 0)
-            u = kHighControls[b - 0x80];
-        out[i] = QChar(u);
-    }
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = codePageChar(uchar(bytes[i]));
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/app/frmHelp.h"
 
+#include "core/text/LineEnds.h"
 #include "ui/app/AppearanceState.h"
 #include "ui/app/Program.h"
 #include "ui/app/frmMain.h"
@@ -74,6 +75,14 @@ void frmHelp::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+
+void frmHelp::setHelp(const QString &title, const QString &text)
+{
+    build();
+    Text1->clear();
+    setWindowTitle(title);
+    Text1->setPlainText(crLfToLf(text));
+}
 
 void frmHelp::giveBackground()
 {

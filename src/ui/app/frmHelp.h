@@ -1,5 +1,5 @@
 // The help window: a read-only text that the Monitor and the Roll History window fill and show
-// modally. Callers empty Text1 (which loads the window), set the caption and the text, then show it.
+// modally. Callers give it its caption and text (setHelp), place it and show it.
 #pragma once
 
 #include "ui/platform/BuiltOnFirstUse.h"
@@ -22,6 +22,8 @@ public:
     QPlainTextEdit *Text1 = nullptr;
     QPushButton *cmdOK = nullptr;
     void cmdOK_Click();
+    // The window built, emptied, then given its caption and a text with CR LF line breaks.
+    void setHelp(const QString &title, const QString &text);
 
 protected:
     // The controls; the window's background is the main window's picture, scaled to the window,

@@ -317,6 +317,7 @@ void frmCombat::Cleargrd()
 
 void frmCombat::DropRolls()
 {
+    build();
     const int remembered = Grd->Row();
     Grd->setRedraw(false);
     const QString text = clipboard().text();
@@ -448,10 +449,7 @@ QString frmCombat::helpText()
 void frmCombat::cmdHelp_Click()
 {
     frmHelp &help = P.help();
-    help.build();
-    help.Text1->clear();
-    help.setWindowTitle(QStringLiteral("Monitor Help"));
-    setBoxText(help.Text1, helpText());
+    help.setHelp(QStringLiteral("Monitor Help"), helpText());
     if (isVisible())
         help.move(frameGeometry().center() - help.rect().center());
     help.exec();

@@ -184,9 +184,7 @@ void frmHist::Grd_DblClick()
     clipboard().setText(Grd->TextMatrix(row, kHistCode));
     Label2->setText(QStringLiteral("Reloaded Roll # ") + Grd->TextMatrix(row, kHistRoll) + QStringLiteral(" for ")
         + Grd->TextMatrix(row, kHistCharacter) + QStringLiteral(" on ") + Grd->TextMatrix(row, kHistDateTime));
-    frmCombat &monitor = P.combat();
-    monitor.build();
-    monitor.DropRolls();
+    P.combat().DropRolls();
 }
 
 void frmHist::cmdOK_Click()
@@ -216,10 +214,7 @@ QString frmHist::helpText()
 void frmHist::cmdHlp_Click()
 {
     frmHelp &help = P.help();
-    help.build();
-    help.Text1->clear();
-    help.setWindowTitle(QStringLiteral("Roll History Help"));
-    help.Text1->setPlainText(crLfToLf(helpText()));
+    help.setHelp(QStringLiteral("Roll History Help"), helpText());
     help.move(frameGeometry().center() - help.rect().center());
     help.exec();
 }

@@ -57,7 +57,7 @@ class Fitter : public QObject
 {
 public:
     QHash<const QWidget *, std::function<void(const QMargins &)>> framed;
-    QHash<const QWidget *, bool> waiting; // shown, its own frame not known yet
+    QSet<const QWidget *> waiting; // shown, its own frame not known yet
     QSet<const QWidget *> watched;
 
     bool eventFilter(QObject *o, QEvent *e) override
@@ -86,8 +86,8 @@ public:
                     framed.remove(w);
                 });
             }
-            waiting.insert(w, true);
-        } else if (!waiting.value(w)) {
+            waiting.insert(w);
+        } else if (!waiting.contains(w)) {
             return false;
         }
         settle(*w);
@@ -99,9 +99,9 @@ public:
     {
         if (m_busy || !window->isExposed())
             return;
-        for (auto it = waiting.cbegin(); it != waiting.cend(); ++it)
-            if (it.value() && it.key()->windowHandle() == window) {
-                settle(*const_cast<QWidget *>(it.key()));
+        for (const QWidget *w : std::as_const(waiting))
+            if (w->windowHandle() == window) {
+                settle(*const_cast<QWidget *>(w));
                 return;
             }
     }
@@ -115,7 +115,7 @@ public:
             fit(w);
             return;
         }
-        waiting.insert(&w, false);
+        waiting.remove(&w);
         if (!frame.isNull())
             knownFrame() = frame;
         m_busy = true;

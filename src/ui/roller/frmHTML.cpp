@@ -53,7 +53,6 @@ frmHTML::frmHTML(Program &program, QWidget *parent) : QDialog(parent), P(program
 
 void frmHTML::buildControls()
 {
-
     auto label = [this](int i, const QString &text, int left, int top, int width, Qt::Alignment align) {
         Label1[size_t(i)] = new QLabel(text, this);
         Label1[size_t(i)]->setAlignment(align | Qt::AlignVCenter);
@@ -141,8 +140,6 @@ void frmHTML::setBackgroundPicture(const QPixmap &picture)
     setPalette(pal);
     setAutoFillBackground(true);
 }
-
-frmHTML::~frmHTML() = default;
 
 void frmHTML::Form_Load()
 {

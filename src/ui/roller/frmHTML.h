@@ -26,7 +26,6 @@ class frmHTML : public QDialog, public BuiltOnFirstUse
 public:
     void setVisible(bool visible) override; // shown, the window has its controls
     explicit frmHTML(Program &program, QWidget *parent = nullptr);
-    ~frmHTML() override;
 
     std::array<QLabel *, 9> Label1 {}; // the HTML spelled out around the boxes
     enum Box : int { PictureBox = 0, FontNameBox = 1, ColourBox = 2, SizeBox = 3, TextBox = 4 };
